@@ -1,0 +1,50 @@
+#pragma once
+// The result table and the calculation pass. The pass talks to the main window only through
+// TBerechnungsFenster, so that it runs without Qt: the window implements it on its widgets,
+// the tests on plain strings.
+
+#include "Stoffliste.h"
+
+#include <optional>
+#include <string>
+
+enum class TFeld { Volumenstrom, AKInhalt, Standzeit, Kosten };
+
+class TBerechnungsFenster {
+public:
+    virtual ~TBerechnungsFenster() = default;
+
+    virtual std::string Dezimaltrenner() const = 0;
+
+    virtual std::string FeldText(TFeld feld) const = 0;
+    // Setting the flow field to a new text runs its change handler at once, and with it a
+    // complete nested pass, before this call returns.
+    virtual void SetzeFeldText(TFeld feld, const std::string& text) = 0;
+    // The caption in front of the service life (Label3).
+    virtual void SetzeStandzeitBeschriftung(const std::string& text) = 0;
+
+    virtual int Zeilenzahl() const = 0;
+    virtual std::string Zelle(int spalte, int zeile) const = 0;
+    virtual void SetzeZelle(int spalte, int zeile, const std::string& text) = 0;
+
+    // The stored price of the checked medium; nothing while the price field shows no number.
+    virtual std::optional<double> Preis() const = 0;
+
+    // Modal boxes: the information dialog ("Informationen", information icon) and the plain
+    // message box (application title, no icon).
+    virtual void Informationsdialog(const std::string& text) = 0;
+    virtual void Meldung(const std::string& text) = 0;
+};
+
+double FreundlichBeladung(double K, double N, double c);
+
+// Loads the list into the working list and writes the header cells, the names with "0" and
+// "Summen". The caller has emptied the table and given it the list's row count before.
+void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste);
+
+// Row count of the table for a list: its substances plus two header rows and the sums row.
+int TabellenZeilen(TListe liste);
+
+// The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
+// every row and writes the table, the two result fields and the caption.
+void BerechnungsDurchlauf(TBerechnungsFenster& fenster);

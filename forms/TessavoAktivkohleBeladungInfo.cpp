@@ -1,0 +1,3 @@
+#include "TessavoAktivkohleBeladungInfo.h"
+
+TFormInformationen::TFormInformationen(QWidget* parent) : QWidget(parent, Qt::Window) {}
