@@ -1,1 +1,170 @@
 #include "Berechnung.h"
+
+#include "FormatSignifikant.h"
+#include "Zahlen.h"
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr int SpalteName = 0;
+constexpr int SpalteKonzentration = 1;
+constexpr int SpalteFracht = 2;
+constexpr int SpalteBeladung = 3;
+constexpr int SpalteVerbrauch = 4;
+constexpr int ErsteStoffzeile = 2;
+
+struct TTitel {
+    const char* Zeile1;
+    const char* Zeile2;
+    const char* Einheit;
+};
+
+TTitel Titel(TListe liste) {
+    switch (liste) {
+    case TListe::Luft:
+        return {"Leichtflüchtige", "BTX und CKW", "[mg/m³]"};
+    case TListe::CKWBTX:
+        return {"Leichtflüchtige", "BTX und CKW", "[µg/l]"};
+    case TListe::PAK:
+        break;
+    }
+    return {"PAK und", "sonstige", "[µg/l]"};
+}
+
+// Cuts a message to `zeichen` characters (UTF-8 aware, so no character is split).
+std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
+    std::size_t gezaehlt = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) != 0x80) {
+            if (gezaehlt == zeichen)
+                return text.substr(0, i);
+            ++gezaehlt;
+        }
+    }
+    return text;
+}
+
+// Rounds half to even; nothing when the result leaves the signed 64-bit range.
+std::optional<double> GanzzahligGerundet(double wert) {
+    const double gerundet = std::nearbyint(wert);
+    constexpr double Grenze = 9223372036854775808.0; // 2^63
+    if (!(gerundet >= -Grenze && gerundet < Grenze))
+        return std::nullopt;
+    return gerundet;
+}
+
+} // namespace
+
+double FreundlichBeladung(double K, double N, double c) { return K * std::pow(c, N); }
+
+int TabellenZeilen(TListe liste) { return ListenLaenge(liste) + 3; }
+
+void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
+    ListeLaden(liste);
+    const TTitel titel = Titel(liste);
+    const char* kopf0[] = {titel.Zeile1, "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"};
+    const char* kopf1[] = {titel.Zeile2, titel.Einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"};
+    for (int spalte = 0; spalte < 5; ++spalte) {
+        fenster.SetzeZelle(spalte, 0, kopf0[spalte]);
+        fenster.SetzeZelle(spalte, 1, kopf1[spalte]);
+    }
+    for (int i = 1; i <= AnzahlStoffe; ++i) {
+        fenster.SetzeZelle(SpalteName, i + 1, AktuelleStoffe[i].Name);
+        fenster.SetzeZelle(SpalteKonzentration, i + 1, "0");
+    }
+    fenster.SetzeZelle(SpalteName, AnzahlStoffe + 2, "Summen");
+}
+
+void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
+    const std::string trenner = fenster.Dezimaltrenner();
+    double summeKonzentration = 0.0;
+    double summeFracht = 0.0;
+    double summeVerbrauch = 0.0;
+
+    const int zeilen = fenster.Zeilenzahl();
+    for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
+        for (int spalte = SpalteFracht; spalte <= SpalteVerbrauch; ++spalte)
+            fenster.SetzeZelle(spalte, zeile, "");
+
+    double volumenstrom = 100.0;
+    if (const auto gelesen = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner)) {
+        volumenstrom = *gelesen;
+    } else {
+        fenster.Informationsdialog(
+            "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben");
+        // The field's change handler stores 100 and runs a complete pass of its own here.
+        fenster.SetzeFeldText(TFeld::Volumenstrom, "100");
+    }
+
+    const auto akInhalt = TextZuInteger(fenster.FeldText(TFeld::AKInhalt));
+    if (!akInhalt) {
+        fenster.Informationsdialog("Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben");
+        // Results of an earlier carbon mass must not stand beside the faulty one.
+        fenster.SetzeFeldText(TFeld::Standzeit, "-");
+        fenster.SetzeFeldText(TFeld::Kosten, "-");
+        return;
+    }
+
+    for (int i = 1; i <= AnzahlStoffe; ++i) {
+        TStoffDaten& stoff = AktuelleStoffe[i];
+        const int zeile = i + 1;
+        const auto gelesen = TextZuDouble(fenster.Zelle(SpalteKonzentration, zeile), trenner);
+        const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
+        if (gerundet) {
+            stoff.Konzentration = *gerundet;
+            fenster.SetzeZelle(SpalteKonzentration, zeile,
+                               FormatGanzzahlig(stoff.Konzentration, trenner));
+        } else {
+            fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
+            stoff.Konzentration = 0.0;
+            fenster.Informationsdialog(Gekuerzt("Fehler in Konzentration von " + stoff.Name, 48));
+        }
+        if (stoff.Konzentration <= 0.9) {
+            fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
+            continue;
+        }
+
+        stoff.Beladung = FreundlichBeladung(stoff.K, stoff.N, stoff.Konzentration);
+        stoff.Fracht = volumenstrom * 24 * stoff.Konzentration / 1000000;
+        if (stoff.Beladung < 0.001)
+            fenster.Meldung(Gekuerzt("Beladung fast null bei " + stoff.Name, 43));
+        stoff.Verbrauch = stoff.Fracht / stoff.Beladung * 100;
+
+        fenster.SetzeZelle(SpalteFracht, zeile, FormatSignifikant(2, stoff.Fracht, trenner));
+        fenster.SetzeZelle(SpalteBeladung, zeile, FormatSignifikant(2, stoff.Beladung, trenner));
+        fenster.SetzeZelle(SpalteVerbrauch, zeile, FormatSignifikant(2, stoff.Verbrauch, trenner));
+
+        summeKonzentration += stoff.Konzentration;
+        summeFracht += stoff.Fracht;
+        summeVerbrauch += stoff.Verbrauch;
+    }
+
+    const int summenzeile = zeilen - 1;
+    fenster.SetzeZelle(SpalteKonzentration, summenzeile,
+                       FormatGanzzahlig(summeKonzentration, trenner));
+    fenster.SetzeZelle(SpalteFracht, summenzeile, FormatSignifikant(2, summeFracht, trenner));
+    fenster.SetzeZelle(SpalteBeladung, summenzeile, "- - - - -");
+    fenster.SetzeZelle(SpalteVerbrauch, summenzeile, FormatSignifikant(2, summeVerbrauch, trenner));
+
+    const auto preis = fenster.Preis();
+    if (summeVerbrauch > 0.0001) {
+        const long double verbrauch = summeVerbrauch;
+        fenster.SetzeFeldText(TFeld::Standzeit,
+                              FormatSignifikant(2, static_cast<long double>(*akInhalt) / verbrauch,
+                                                trenner));
+        // No cost while the price field shows no number: it would belong to another price.
+        fenster.SetzeFeldText(TFeld::Kosten,
+                              preis ? FormatSignifikant(2, verbrauch * 365 * *preis, trenner)
+                                    : "-");
+    } else {
+        // Without a consumption there is neither a service life nor a cost.
+        fenster.SetzeFeldText(TFeld::Standzeit, "-");
+        fenster.SetzeFeldText(TFeld::Kosten, "-");
+    }
+
+    fenster.SetzeStandzeitBeschriftung("Standzeit bis zum Durchbruch bei einem AK-Inhalt von " +
+                                       std::to_string(*akInhalt) + " kg");
+}
