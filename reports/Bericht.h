@@ -2,23 +2,28 @@
 // The two reports of a calculation: the tab-separated text for the clipboard and the printed
 // page. Both are built from the texts the main window shows after a calculation pass.
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
+class QPainter;
+class QPrinter;
 class QWidget;
 
 struct TBerichtDaten {
-    QString Fenstertitel;          // caption of the main window
-    bool LuftGewaehlt = true;      // RadioButtonLuft checked
+    QString Fenstertitel;             // caption of the main window
+    bool LuftGewaehlt = true;         // RadioButtonLuft checked
     QString VolumenstromBeschriftung; // caption of Label1
     QString AKInhaltBeschriftung;     // caption of Label2
-    QString Volumenstrom;          // EditVolumenstrom
-    QString AKInhalt;              // EditAKInhalt
-    QString Einheitspreis;         // EditEinheitspreis
-    QString Standzeit;             // EditStandzeit
-    QString Kosten;                // EditKosten
-    QVector<QStringList> Zellen;   // the table, row by row, every row with all its columns
+    QString Volumenstrom;             // EditVolumenstrom
+    QString AKInhalt;                 // EditAKInhalt
+    QString Einheitspreis;            // EditEinheitspreis
+    QString Standzeit;                // EditStandzeit
+    QString Kosten;                   // EditKosten
+    QVector<QStringList> Zellen;      // the table, row by row, every row with all its columns
 };
 
 // The clipboard report: 13 + R lines, each ending in CR LF.
@@ -31,3 +36,46 @@ void BerichtKopieren(const TBerichtDaten& daten);
 // Shows the print dialog over `eltern` and prints the page on the chosen printer; cancelling
 // prints nothing.
 void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten);
+
+// The printed page as a list of drawing steps in printer device units, computed from the
+// texts and a measure of the printer font, then played on any painter.
+struct TZeichenSchritt {
+    enum class TArt { Text, Linie, Logo };
+    TArt Art = TArt::Text;
+    QPoint Punkt;         // text: top-left corner of its line; rule: start; logo: top-left
+    QPoint Ende;          // rule: end
+    QSize Groesse;        // logo: drawn size
+    int Punktgroesse = 9; // text: font size in points
+    int Stiftbreite = 0;  // rule: pen width
+    QString Text;         // text
+};
+using TSeite = QVector<TZeichenSchritt>;
+
+// Width and height of a text in the 9 pt printer font, in device units.
+using TTextMessen = std::function<QSize(const QString& text)>;
+
+// The font the page is printed in; the date line uses 8 pt, everything else 9 pt.
+inline constexpr const char* DruckSchriftart = "Segoe UI";
+inline constexpr int DruckSchriftgroesse = 9;
+inline constexpr int DatumSchriftgroesse = 8;
+// The logo is drawn unscaled: as many device units as it measures in screen pixels.
+inline constexpr QSize LogoGroesse{521, 234};
+inline constexpr const char* LogoDatei = ":/logo.svg";
+
+// Line height from the height of "Dummy": times 1.25, halves rounded to the even neighbour.
+int Zeilenhoehe(int dummyHoehe);
+
+// The whole page in drawing order. `datum` is the date as the date line shows it.
+TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum);
+
+// Today's date in the user's short date format.
+QString DatumHeute();
+
+// Plays the steps on `maler`, which must be active. Texts are placed by the top-left corner of
+// their line on an opaque white box.
+void SeiteZeichnen(QPainter& maler, const TSeite& seite);
+
+// Prints the page on `drucker` as it is set up, without a dialog. False if the printer could
+// not begin the document.
+bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten,
+                  const QString& datum = DatumHeute());

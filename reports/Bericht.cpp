@@ -1,0 +1,224 @@
+#include "Bericht.h"
+
+#include "Hersteller.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSvgRenderer>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// The e-mail and web line of the clipboard report. The printed page measures it too: the logo
+// stands after it, although the printed letterhead names another address.
+QString EmailUndWebZeile() {
+    return u"E-Mail: "_s + Text(Hersteller::EmailBericht) + u"  Web: "_s +
+           Text(Hersteller::Webseite);
+}
+
+QString AdressZeile() {
+    return Text(Hersteller::Strasse) + u"  "_s + Text(Hersteller::Ort);
+}
+
+constexpr int LinkerRand = 600;
+constexpr int ObererRand = 500;
+constexpr int Abstand = 50;     // between a text and the next column or value
+constexpr int RegelAbstand = 5; // rules lie this far above the line they mark
+constexpr int RegelBreite = 2;
+
+} // namespace
+
+QString ZwischenablageText(const TBerichtDaten& daten) {
+    QStringList zeilen;
+    zeilen << daten.Fenstertitel;
+    zeilen << Text(Hersteller::Firmenname);
+    zeilen << AdressZeile();
+    zeilen << u"Tel. "_s + Text(Hersteller::Telefon) + u"    Fax. "_s + Text(Hersteller::Fax);
+    zeilen << EmailUndWebZeile();
+    zeilen << QString();
+    zeilen << (daten.LuftGewaehlt ? u"Reinigung von belasteter LUFT"_s
+                                  : u"Reinigung von belastetetem WASSER"_s);
+    zeilen << daten.VolumenstromBeschriftung + u'\t' + daten.Volumenstrom;
+    zeilen << daten.AKInhaltBeschriftung + u'\t' + daten.AKInhalt;
+    for (const QStringList& reihe : daten.Zellen) {
+        QString zeile;
+        for (const QString& zelle : reihe)
+            zeile += zelle + u'\t';
+        zeilen << zeile;
+    }
+    zeilen << u"Voraussichtliche Standzeit bis zum Durchbruch"_s;
+    zeilen << u"bei einem Aktivkohle-Inhalt von "_s + daten.AKInhalt + u" kg: \t"_s +
+                  daten.Standzeit + u" Tage"_s;
+    zeilen << QString();
+    zeilen << u"Kosten für Aktivkohle bei einem Preis von "_s + daten.Einheitspreis +
+                  u" Euro/kg:\t"_s + daten.Kosten + u" Euro/Jahr"_s;
+
+    QString text;
+    for (const QString& zeile : zeilen)
+        text += zeile + u"\r\n"_s;
+    return text;
+}
+
+void BerichtKopieren(const TBerichtDaten& daten) {
+    // Without a clipboard (no display connection) there is nothing to copy to.
+    if (QClipboard* ablage = QGuiApplication::clipboard())
+        ablage->setText(ZwischenablageText(daten), QClipboard::Clipboard);
+}
+
+int Zeilenhoehe(int dummyHoehe) {
+    // dummyHoehe × 5 / 4 in whole numbers, so a half is seen exactly and goes to the even side.
+    const int fuenffach = dummyHoehe * 5;
+    int hoehe = fuenffach / 4;
+    const int rest = fuenffach % 4;
+    if (rest == 3 || (rest == 2 && hoehe % 2 != 0))
+        ++hoehe;
+    return hoehe;
+}
+
+TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum) {
+    const auto breite = [&](const QString& text) { return messen(text).width(); };
+    const int zeile = Zeilenhoehe(messen(u"Dummy"_s).height());
+    const auto y = [&](int n) { return ObererRand + n * zeile; };
+
+    TSeite seite;
+    const auto text = [&](int x, int n, const QString& inhalt, int punkte = DruckSchriftgroesse) {
+        TZeichenSchritt schritt;
+        schritt.Art = TZeichenSchritt::TArt::Text;
+        schritt.Punkt = QPoint(x, y(n));
+        schritt.Punktgroesse = punkte;
+        schritt.Text = inhalt;
+        seite.append(schritt);
+    };
+
+    text(LinkerRand, 0, Text(Hersteller::Firmenname));
+    text(LinkerRand, 1, AdressZeile());
+    text(LinkerRand, 2,
+         u"Tel.: "_s + Text(Hersteller::Telefon) + u"    Fax: "_s + Text(Hersteller::Fax));
+    text(LinkerRand, 3,
+         u"E-Mail: "_s + Text(Hersteller::Email) + u"  Web: "_s + Text(Hersteller::Webseite));
+
+    text(LinkerRand, 5,
+         daten.LuftGewaehlt ? u"Reinigung von belasteter LUFT"_s
+                            : u"Reinigung von belastetem WASSER"_s);
+    // Both input values stand in one column after the flow caption.
+    const int eingabeSpalte = LinkerRand + breite(daten.VolumenstromBeschriftung) + Abstand;
+    text(LinkerRand, 6, daten.VolumenstromBeschriftung);
+    text(eingabeSpalte, 6, daten.Volumenstrom);
+    text(LinkerRand, 7, daten.AKInhaltBeschriftung);
+    text(eingabeSpalte, 7, daten.AKInhalt);
+
+    // Each column starts after the widest text expected in the one before it.
+    std::array<int, 5> spalten{};
+    spalten[0] = LinkerRand;
+    const std::array<QString, 4> messtexte{u"cis 1,2 Dichlorethen"_s, u"Konzentration"_s,
+                                           u"[kg/Tag]"_s, u"Beladung"_s};
+    for (std::size_t c = 1; c < spalten.size(); ++c)
+        spalten[c] = spalten[c - 1] + breite(messtexte[c - 1]) + Abstand;
+    const int reihen = static_cast<int>(daten.Zellen.size());
+    for (int r = 0; r < reihen; ++r) {
+        const QStringList& reihe = daten.Zellen[r];
+        const int spaltenzahl = std::min(static_cast<int>(reihe.size()), 5);
+        for (int c = 0; c < spaltenzahl; ++c)
+            text(spalten[static_cast<std::size_t>(c)], 9 + r, reihe[c]);
+    }
+
+    const int regelEnde = spalten[4] + breite(u"AK-Verbrauch"_s);
+    for (int n : {9, 11, 8 + reihen, 9 + reihen}) {
+        TZeichenSchritt regel;
+        regel.Art = TZeichenSchritt::TArt::Linie;
+        regel.Punkt = QPoint(LinkerRand, y(n) - RegelAbstand);
+        regel.Ende = QPoint(regelEnde, y(n) - RegelAbstand);
+        regel.Stiftbreite = RegelBreite;
+        seite.append(regel);
+    }
+
+    // Both summary values stand in one column after the service-life text.
+    const QString standzeitText =
+        u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s + daten.AKInhalt + u" kg: "_s;
+    const int ergebnisSpalte = LinkerRand + breite(standzeitText) + Abstand;
+    text(LinkerRand, 10 + reihen, standzeitText);
+    text(LinkerRand, 11 + reihen,
+         u"Kosten für Aktivkohle bei einem Preis von "_s + daten.Einheitspreis + u" Euro/kg: "_s);
+    text(ergebnisSpalte, 10 + reihen, daten.Standzeit + u" Tage"_s);
+    text(ergebnisSpalte, 11 + reihen, daten.Kosten + u" Euro/Jahr"_s);
+
+    TZeichenSchritt logo;
+    logo.Art = TZeichenSchritt::TArt::Logo;
+    logo.Punkt = QPoint(LinkerRand + breite(EmailUndWebZeile()) + Abstand, ObererRand);
+    logo.Groesse = LogoGroesse;
+    seite.append(logo);
+
+    // The date keeps the line height of the 9 pt font.
+    text(LinkerRand, 13 + reihen, u"berechnet am: "_s + datum, DatumSchriftgroesse);
+    return seite;
+}
+
+QString DatumHeute() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
+    QFont schrift(Text(DruckSchriftart));
+    maler.setBackgroundMode(Qt::OpaqueMode);
+    maler.setBackground(Qt::white);
+    QSvgRenderer logo(Text(LogoDatei));
+    for (const TZeichenSchritt& schritt : seite) {
+        switch (schritt.Art) {
+        case TZeichenSchritt::TArt::Text: {
+            if (schrift.pointSize() != schritt.Punktgroesse || maler.font() != schrift) {
+                schrift.setPointSize(schritt.Punktgroesse);
+                maler.setFont(schrift);
+            }
+            maler.setPen(QPen(Qt::black));
+            // drawText places the baseline; the step gives the top of the line.
+            const int oberlaenge = maler.fontMetrics().ascent();
+            maler.drawText(QPoint(schritt.Punkt.x(), schritt.Punkt.y() + oberlaenge), schritt.Text);
+            break;
+        }
+        case TZeichenSchritt::TArt::Linie:
+            maler.setPen(QPen(Qt::black, schritt.Stiftbreite));
+            maler.drawLine(schritt.Punkt, schritt.Ende);
+            break;
+        case TZeichenSchritt::TArt::Logo:
+            logo.render(&maler, QRectF(schritt.Punkt, schritt.Groesse));
+            break;
+        }
+    }
+}
+
+bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& datum) {
+    QPainter maler;
+    if (!maler.begin(&drucker))
+        return false;
+    QFont schrift(Text(DruckSchriftart));
+    schrift.setPointSize(DruckSchriftgroesse);
+    maler.setFont(schrift);
+    const QFontMetrics masse = maler.fontMetrics();
+    const TSeite seite = SeiteBerechnen(
+        daten,
+        [&](const QString& text) { return QSize(masse.horizontalAdvance(text), masse.height()); },
+        datum);
+    SeiteZeichnen(maler, seite);
+    return maler.end();
+}
+
+void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten) {
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, eltern);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SeiteDrucken(drucker, daten);
+}
