@@ -1,0 +1,182 @@
+#pragma once
+// The main window. It holds the last valid price, flow and carbon mass of each medium (air
+// and water) and shows the values of the checked medium in the three input fields. Every
+// change of a field's text is converted, stored into the checked medium and followed by a
+// calculation pass; so are leaving the flow or carbon-mass field, Up/Down/Enter and any mouse
+// press in the table, "Berechnen" and both reports. The pass itself lives in calc/ and reaches
+// the widgets through the TBerechnungsFenster interface implemented here.
+//
+// Re-entry: setting a field's text from the program runs its change handler (and a pass)
+// before setText returns. This happens at start-up, when a medium or list is chosen, and
+// inside a pass that cannot read the flow (it writes "100" into the flow field, whose handler
+// runs a complete nested pass). Handlers and the pass are written to be entered that way.
+
+#include "Berechnung.h"
+
+#include <QMainWindow>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSvgWidget;
+class TFormInformationen;
+class TMeldungen;
+class TStringGrid;
+class TZellenDelegate;
+struct TBerichtDaten;
+
+// Point size of the table's cell font: 9, or 8 on a screen of more than 100 pixels per inch.
+// 0 until the main window's start-up sets it.
+extern int TabellenSchriftgroesse;
+
+class TForm1 : public QMainWindow, public TBerechnungsFenster {
+    Q_OBJECT
+public:
+    // `meldungen` shows the message boxes; without one the window uses modal QMessageBoxes.
+    explicit TForm1(TMeldungen* meldungen = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The controls, named as in the window description.
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QSvgWidget* Image2 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLineEdit* EditVolumenstrom = nullptr;
+    QPushButton* BitBtnDrucken = nullptr;
+    QPushButton* BitBtnBeenden = nullptr;
+    QLineEdit* EditAKInhalt = nullptr;
+    QLineEdit* EditStandzeit = nullptr;
+    QPushButton* BitBtnHilfe = nullptr;
+    QPushButton* BitBtnKopieren = nullptr;
+    QPushButton* BitBtnBerechnen = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QRadioButton* RadioButtonLuft = nullptr;
+    QRadioButton* RadioButtonWasser = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QRadioButton* RadioButtonCKWBTX = nullptr;
+    QRadioButton* RadioButtonPAK = nullptr;
+    TStringGrid* StringGrid1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* LabelWebseiten = nullptr;
+    QLabel* LabelEmail = nullptr;
+    QLabel* Image1 = nullptr;
+    QLineEdit* EditKosten = nullptr;
+    QLineEdit* EditEinheitspreis = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* Optionen1 = nullptr;
+    QAction* Hilfezeilenabschalten1 = nullptr;
+
+    // The information window; the program entry creates it hidden and hands it over here.
+    TFormInformationen* FormInformationen = nullptr;
+
+    // Start-up and shut-down.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+
+    // Medium and list selection.
+    void RadioButtonLuftClick();
+    void RadioButtonWasserClick();
+    void RadioButtonCKWBTXClick();
+    void RadioButtonPAKClick();
+    void ErsteKonzentrationWaehlen();
+
+    // Input handling.
+    void EditVolumenstromChange();
+    void EditAKInhaltChange();
+    void EditEinheitspreisChange();
+    void EditVolumenstromExit();
+    void EditAKInhaltExit();
+    void EditStandzeitClick();
+    void BitBtn5Click();
+    void StringGrid1KeyDown(int key);
+    void StringGrid1MouseDown();
+
+    // The calculation pass.
+    void BitBtnBerechnenClick();
+
+    // Reports.
+    void BitBtnKopierenClick();
+    void BitBtnDruckenClick();
+    TBerichtDaten BerichtDaten() const;
+
+    // Cell drawing, help and links (TessavoAktivkohleBeladungU1Zeichnen.cpp and
+    // TessavoAktivkohleBeladungU1Hilfe.cpp). `Rect` is the cell without its grid lines.
+    void StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect,
+                             bool gdSelected);
+    void Hilfezeilenabschalten1Click();
+    void BitBtnHilfeClick();
+    void LabelWebseitenClick();
+    void LabelEmailClick();
+
+    // The per-medium values, read-only for tests and reports.
+    double PreisWasser() const { return AktivkohlePreisWasser; }
+    double PreisLuft() const { return AktivkohlePreisLuft; }
+    double StromWasser() const { return VolumenstromWasser; }
+    double StromLuft() const { return VolumenstromLuft; }
+    std::int32_t InhaltWasser() const { return AktivkohleInhaltWasser; }
+    std::int32_t InhaltLuft() const { return AktivkohleInhaltLuft; }
+
+    // TBerechnungsFenster: the pass's view of this window.
+    std::string Dezimaltrenner() const override;
+    std::string FeldText(TFeld feld) const override;
+    void SetzeFeldText(TFeld feld, const std::string& text) override;
+    void SetzeStandzeitBeschriftung(const std::string& text) override;
+    int Zeilenzahl() const override;
+    std::string Zelle(int spalte, int zeile) const override;
+    void SetzeZelle(int spalte, int zeile, const std::string& text) override;
+    std::optional<double> Preis() const override;
+    void Informationsdialog(const std::string& text) override;
+    void Meldung(const std::string& text) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void SteuerelementeErzeugen();
+    void FensterbeschreibungAnwenden();
+    void MenueErzeugen();
+    void VerbindungenHerstellen();
+    void TabellenSchriftgroesseFestlegen();
+    void FeldwerteZeigen(double preis, double strom, std::int32_t inhalt);
+    void TabelleFuerListe(TListe liste);
+    void NachAuswahlKlick();
+    void FokusGewechselt(QWidget* alt, QWidget* neu);
+    void TabReihenfolgeDerAuswahl();
+    void FensterPlatzieren(int links, int oben);
+
+    double AktivkohlePreisWasser = 1.0;
+    double AktivkohlePreisLuft = 1.0;
+    double VolumenstromWasser = 10.0;
+    std::int32_t AktivkohleInhaltWasser = 100;
+    double VolumenstromLuft = 100.0;
+    std::int32_t AktivkohleInhaltLuft = 100;
+
+    std::unique_ptr<TMeldungen> m_EigeneMeldungen;
+    TMeldungen* m_Meldungen = nullptr;
+    TZellenDelegate* m_Delegate = nullptr;
+    bool m_ErsteAktivierungErledigt = false;
+};
