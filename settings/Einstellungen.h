@@ -4,24 +4,11 @@
 // HKEY_CURRENT_USER\Software\Tessavo mbH\Aktivkohle (as the program always kept them),
 // elsewhere in an INI file at the standard configuration place ("Tessavo mbH/Aktivkohle").
 
+#include "Einstellungswerte.h"
+
 #include <QString>
-#include <cstdint>
 #include <functional>
 #include <optional>
-
-struct TEinstellungswerte {
-    double AktivkohlePreisWasser = 1.0;
-    double AktivkohlePreisLuft = 1.0;
-    double VolumenstromWasser = 10.0;
-    double VolumenstromLuft = 100.0;
-    std::int32_t AktivkohleInhaltWasser = 100;
-    std::int32_t AktivkohleInhaltLuft = 100;
-    std::int32_t Top = 100;
-    std::int32_t Left = 100;
-};
-
-// Values used when there are no stored settings at all (first start of a user).
-TEinstellungswerte EinstellungsFallback();
 
 // `werte` holds the start values on entry. If the key cannot be opened, all eight become the
 // fallback values. Otherwise every stored value replaces its start value; a value of the
@@ -34,3 +21,10 @@ void EinstellungenLesen(TEinstellungswerte& werte,
 // text ("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'") when they cannot be
 // written, nothing on success.
 std::optional<QString> EinstellungenSchreiben(const TEinstellungswerte& werte);
+
+#ifndef _WIN32
+// The settings file outside Windows: Aktivkohle.ini in the folder "Tessavo mbH" of the
+// user's configuration folder ($XDG_CONFIG_HOME, else ~/.config). Looked up at every call,
+// so a changed XDG_CONFIG_HOME applies at once.
+QString EinstellungsDatei();
+#endif
