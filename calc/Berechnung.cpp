@@ -58,9 +58,13 @@ std::optional<double> GanzzahligGerundet(double wert) {
 
 } // namespace
 
-double FreundlichBeladung(double K, double N, double c) { return K * std::pow(c, N); }
+double FreundlichBeladung(double K, double N, double c) {
+    return K * std::pow(c, N);
+}
 
-int TabellenZeilen(TListe liste) { return ListenLaenge(liste) + 3; }
+int TabellenZeilen(TListe liste) {
+    return ListenLaenge(liste) + 3;
+}
 
 void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
     ListeLaden(liste);
@@ -152,13 +156,12 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
     const auto preis = fenster.Preis();
     if (summeVerbrauch > 0.0001) {
         const long double verbrauch = summeVerbrauch;
-        fenster.SetzeFeldText(TFeld::Standzeit,
-                              FormatSignifikant(2, static_cast<long double>(*akInhalt) / verbrauch,
-                                                trenner));
+        fenster.SetzeFeldText(
+            TFeld::Standzeit,
+            FormatSignifikant(2, static_cast<long double>(*akInhalt) / verbrauch, trenner));
         // No cost while the price field shows no number: it would belong to another price.
-        fenster.SetzeFeldText(TFeld::Kosten,
-                              preis ? FormatSignifikant(2, verbrauch * 365 * *preis, trenner)
-                                    : "-");
+        fenster.SetzeFeldText(
+            TFeld::Kosten, preis ? FormatSignifikant(2, verbrauch * 365 * *preis, trenner) : "-");
     } else {
         // Without a consumption there is neither a service life nor a cost.
         fenster.SetzeFeldText(TFeld::Standzeit, "-");

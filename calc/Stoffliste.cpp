@@ -45,12 +45,8 @@ constexpr TKatalogEintrag KatalogCKWBTX[] = {
 };
 
 constexpr TKatalogEintrag KatalogPAK[] = {
-    {"Naphthalin", 0.765, 0.408},
-    {"Phenanthren", 1.125, 0.426},
-    {"Acenaphthen", 1.464, 0.378},
-    {"Phenol", 0.39, 0.34},
-    {"Atrazin", 3.5, 0.255},
-    {"Bentazon", 1.4, 0.27},
+    {"Naphthalin", 0.765, 0.408}, {"Phenanthren", 1.125, 0.426}, {"Acenaphthen", 1.464, 0.378},
+    {"Phenol", 0.39, 0.34},       {"Atrazin", 3.5, 0.255},       {"Bentazon", 1.4, 0.27},
     {"Bromacil", 1.62, 0.32},
 };
 

@@ -6,8 +6,12 @@
 
 namespace {
 
-bool IstLeerzeichen(char c) { return c == ' ' || c == '\t'; }
-bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+bool IstLeerzeichen(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view OhneLeerzeichen(std::string_view text) {
     while (!text.empty() && IstLeerzeichen(text.front()))
@@ -31,7 +35,7 @@ std::optional<double> TextZuDouble(std::string_view text, std::string_view dezim
     if (negativ)
         normal.push_back('-');
 
-    int ganzziffern = 0;    // integer digits after leading zeros
+    int ganzziffern = 0;     // integer digits after leading zeros
     int fuehrendeNullen = 0; // zeros after the separator before the first other digit
     bool nurNullen = true;
     int ziffern = 0;
@@ -83,8 +87,8 @@ std::optional<double> TextZuDouble(std::string_view text, std::string_view dezim
         return std::nullopt;
 
     double wert = 0.0;
-    const auto ergebnis =
-        std::from_chars(normal.data(), normal.data() + normal.size(), wert, std::chars_format::general);
+    const auto ergebnis = std::from_chars(normal.data(), normal.data() + normal.size(), wert,
+                                          std::chars_format::general);
     if (ergebnis.ec == std::errc::result_out_of_range) {
         // Too small to be told from zero reads as zero; too large is no number.
         const long long groessenordnung =
@@ -109,7 +113,8 @@ std::optional<std::int32_t> TextZuInteger(std::string_view text) {
     }
     const std::size_t start = pos;
     long long wert = 0;
-    constexpr long long Grenze = static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
+    constexpr long long Grenze =
+        static_cast<long long>(std::numeric_limits<std::int32_t>::max()) + 1;
     while (pos < text.size() && IstZiffer(text[pos])) {
         wert = wert * 10 + (text[pos] - '0');
         if (wert > Grenze)

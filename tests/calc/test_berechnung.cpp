@@ -1,1 +1,261 @@
+#include "Berechnung.h"
+#include "FakeFenster.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
+
+namespace {
+
+using Zeile = std::vector<std::string>;
+
+class Durchlauf : public ::testing::Test {
+protected:
+    void SetUp() override { InitStofflisten(); }
+};
+
+TEST_F(Durchlauf, RechenbeispielLuft) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.Konzentration("Toluol", "120");
+    f.Durchlauf();
+
+    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0,12", "7,6", "1,6"}));
+    EXPECT_EQ(f.Zeile("Toluol"), (Zeile{"Toluol", "120", "0,29", "13", "2,3"}));
+    EXPECT_EQ(f.Zeile("Xylol"), (Zeile{"Xylol", "0", "", "", ""}));
+    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "170", "0,41", "- - - - -", "3,8"}));
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "21");
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "3500");
+    EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 80 kg");
+    EXPECT_TRUE(f.Nachrichten.empty());
+    EXPECT_NEAR(AktuelleStoffe[1].Beladung, 7.624, 0.001);
+    EXPECT_NEAR(AktuelleStoffe[2].Verbrauch, 2.270, 0.001);
+
+    // Unchanged inputs give the same texts again.
+    const auto vorher = f.Tabelle;
+    f.Durchlauf();
+    EXPECT_EQ(f.Tabelle, vorher);
+}
+
+TEST_F(Durchlauf, KopfzeilenJeListe) {
+    struct {
+        TListe Liste;
+        Zeile Kopf0, Kopf1;
+        std::string Letzter;
+    } faelle[] = {
+        {TListe::Luft,
+         {"Leichtflüchtige", "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"},
+         {"BTX und CKW", "[mg/m³]", "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"},
+         "MTBE"},
+        {TListe::CKWBTX,
+         {"Leichtflüchtige", "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"},
+         {"BTX und CKW", "[µg/l]", "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"},
+         "MTBE"},
+        {TListe::PAK,
+         {"PAK und", "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"},
+         {"sonstige", "[µg/l]", "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"},
+         "Bromacil"},
+    };
+    for (const auto& fall : faelle) {
+        TFakeFenster f(fall.Liste);
+        const auto n = f.Tabelle.size();
+        EXPECT_EQ(f.Tabelle[0], fall.Kopf0);
+        EXPECT_EQ(f.Tabelle[1], fall.Kopf1);
+        EXPECT_EQ(f.Tabelle[n - 2], (Zeile{fall.Letzter, "0", "", "", ""}));
+        EXPECT_EQ(f.Tabelle[n - 1], (Zeile{"Summen", "", "", "", ""}));
+        EXPECT_EQ(f.Durchlaeufe, 0) << "setting up runs no pass";
+    }
+    EXPECT_EQ(TabellenZeilen(TListe::Luft), 15);
+    EXPECT_EQ(TabellenZeilen(TListe::CKWBTX), 13);
+    EXPECT_EQ(TabellenZeilen(TListe::PAK), 10);
+}
+
+TEST_F(Durchlauf, FrischeTabelleHatKeineStandzeitUndKeineKosten) {
+    TFakeFenster f;
+    f.Felder[TFeld::Kosten] = "3500"; // from an earlier pass
+    f.Durchlauf();
+    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "0", "0,00", "- - - - -", "0,00"}));
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
+}
+
+// Concentration texts: what is written back, whether the row is computed, and the dialog.
+struct TKonzFall {
+    const char* Was;
+    const char* Eingabe;
+    const char* Zurueck;
+    bool Berechnet;
+    bool Dialog;
+};
+
+class Konzentrationen : public ::testing::TestWithParam<TKonzFall> {
+protected:
+    void SetUp() override { InitStofflisten(); }
+};
+
+TEST_P(Konzentrationen, RundenUndZurueckschreiben) {
+    const auto& fall = GetParam();
+    TFakeFenster f;
+    f.Konzentration("Xylol", fall.Eingabe);
+    f.Durchlauf();
+    const auto& zeile = f.Zeile("Xylol");
+    EXPECT_EQ(zeile[1], fall.Zurueck) << fall.Was;
+    EXPECT_EQ(!zeile[2].empty(), fall.Berechnet) << fall.Was;
+    const std::vector<TNachricht> erwartet{{true, "Fehler in Konzentration von Xylol"}};
+    EXPECT_EQ(f.Nachrichten, fall.Dialog ? erwartet : std::vector<TNachricht>{}) << fall.Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Konzentrationen,
+    ::testing::Values(TKonzFall{"half rounds to even, down", "2,5", "2", true, false},
+                      TKonzFall{"half rounds to even, up", "3,5", "4", true, false},
+                      TKonzFall{"general rounding", "12,6", "13", true, false},
+                      TKonzFall{"half of one rounds to zero", "0,5", "0", false, false},
+                      TKonzFall{"below one is skipped", "0,4", "0", false, false},
+                      TKonzFall{"one is computed", "1", "1", true, false},
+                      TKonzFall{"negative is skipped", "-3", "0", false, false},
+                      TKonzFall{"blanks and exponent", " 1e2 ", "100", true, false},
+                      TKonzFall{"letters", "abc", "0", false, true},
+                      TKonzFall{"empty cell", "", "0", false, true},
+                      TKonzFall{"point on a comma locale", "2.5", "0", false, true},
+                      TKonzFall{"beyond the 64-bit range", "1e19", "0", false, true},
+                      TKonzFall{"large but in range", "1e18", "1E18", true, false}));
+
+TEST_F(Durchlauf, SummeZaehltNurBerechneteZeilen) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "10");
+    f.Konzentration("Toluol", "0,4");
+    f.Konzentration("Xylol", "-7");
+    f.Konzentration("MTBE", "5");
+    f.Durchlauf();
+    EXPECT_EQ(f.Zeile("Summen")[1], "15");
+}
+
+TEST_F(Durchlauf, FehlermeldungenInZeilenfolgeUndGekuerzt) {
+    // Long names show only their first 20 characters in both messages.
+    TFakeFenster f;
+    AktuelleStoffe[1].Name = "Ein sehr langer Stoffname";
+    AktuelleStoffe[3].K = 0.0005; // a loading below 0.001
+    f.Konzentration("Toluol", "x");
+    f.Konzentration("Xylol", "5");
+    f.Tabelle[2][1] = "";
+    f.Durchlauf();
+    EXPECT_EQ(f.Nachrichten,
+              (std::vector<TNachricht>{{true, "Fehler in Konzentration von Ein sehr langer Stof"},
+                                       {true, "Fehler in Konzentration von Toluol"},
+                                       {false, "Beladung fast null bei Xylol"}}));
+    EXPECT_EQ(std::string("Fehler in Konzentration von Ein sehr langer Stof").size(), 48u);
+    EXPECT_NE(f.Zeile("Xylol")[4], "") << "the row is computed with the tiny loading";
+
+    AktuelleStoffe[3].Name = "Noch ein sehr langer Stoffname";
+    f.Nachrichten.clear();
+    f.Tabelle[4][1] = "5";
+    f.Durchlauf();
+    ASSERT_EQ(f.Nachrichten.size(), 1u);
+    EXPECT_EQ(f.Nachrichten[0].Text, "Beladung fast null bei Noch ein sehr langer");
+    EXPECT_EQ(f.Nachrichten[0].Text.size(), 43u);
+}
+
+TEST_F(Durchlauf, LeererVolumenstromWirdHundertMitVerschachteltemDurchlauf) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.Felder[TFeld::Volumenstrom] = "";
+    f.Felder[TFeld::AKInhalt] = "abc";
+    f.Durchlauf();
+    const std::string flow = "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben";
+    const std::string masse = "Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben";
+    EXPECT_EQ(f.Nachrichten, (std::vector<TNachricht>{{true, flow}, {true, masse}, {true, masse}}));
+    EXPECT_EQ(f.Durchlaeufe, 2);
+    EXPECT_EQ(f.Felder[TFeld::Volumenstrom], "100");
+}
+
+TEST_F(Durchlauf, LeererVolumenstromRechnetMitHundert) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.Konzentration("Toluol", "x");
+    f.Felder[TFeld::Volumenstrom] = "viel";
+    f.Durchlauf();
+    EXPECT_EQ(f.Durchlaeufe, 2);
+    // The nested pass already wrote "0" for Toluol: one dialog for it, not two.
+    EXPECT_EQ(f.Nachrichten.size(), 2u);
+    EXPECT_EQ(f.Zeile("Benzol")[2], "0,12");
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "51");
+}
+
+TEST_F(Durchlauf, UngueltigerAKInhaltLeertNurDieErgebnisse) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.Durchlauf();
+    ASSERT_EQ(f.Felder[TFeld::Standzeit], "51");
+    f.Felder[TFeld::AKInhalt] = "80,5";
+    f.Konzentration("Benzol", "60,7");
+    f.Durchlauf();
+    EXPECT_EQ(f.Nachrichten,
+              (std::vector<TNachricht>{
+                  {true, "Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben"}}));
+    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "60,7", "", "", ""}));
+    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "50", "", "", ""}));
+    // The old results belong to another carbon mass: they are not shown any more.
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
+    EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 80 kg");
+}
+
+TEST_F(Durchlauf, VolumenstromNullGibtNullenUndKeineStandzeit) {
+    TFakeFenster f;
+    f.Felder[TFeld::Volumenstrom] = "0";
+    f.Konzentration("Benzol", "50");
+    f.Durchlauf();
+    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0,00", "7,6", "0,00"}));
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
+}
+
+TEST_F(Durchlauf, OhneGueltigenPreisKeineKosten) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.PreisWert = std::nullopt;
+    f.Durchlauf();
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "51");
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
+}
+
+TEST_F(Durchlauf, NegativerAKInhaltZeigtVorzeichen) {
+    TFakeFenster f;
+    f.Konzentration("Benzol", "50");
+    f.Felder[TFeld::AKInhalt] = "-80";
+    f.Durchlauf();
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-51");
+    EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von -80 kg");
+}
+
+TEST_F(Durchlauf, VorDemErstenLadenKeineStoffzeile) {
+    // At start-up the pass runs over the designed 14 empty rows with no list loaded.
+    AnzahlStoffe = 0;
+    TFakeFenster f;
+    AnzahlStoffe = 0;
+    f.Tabelle.assign(14, Zeile(5));
+    f.Felder[TFeld::AKInhalt] = "75";
+    f.Durchlauf();
+    EXPECT_EQ(f.Tabelle[13], (Zeile{"", "0", "0,00", "- - - - -", "0,00"}));
+    EXPECT_EQ(f.Tabelle[2], Zeile(5));
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
+    EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 75 kg");
+}
+
+TEST_F(Durchlauf, PunktAlsTrenner) {
+    TFakeFenster f;
+    f.Trenner = ".";
+    f.Konzentration("Benzol", "50.4");
+    f.Konzentration("Toluol", "120");
+    f.Durchlauf();
+    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0.12", "7.6", "1.6"}));
+    EXPECT_EQ(f.Felder[TFeld::Kosten], "3500");
+}
+
+TEST(FreundlichBeladung, PotenzDerKonzentration) {
+    EXPECT_DOUBLE_EQ(FreundlichBeladung(4.3045, 0.14613, 1), 4.3045);
+    EXPECT_NEAR(FreundlichBeladung(4.3045, 0.14613, 50), 7.624, 0.0005);
+    EXPECT_DOUBLE_EQ(FreundlichBeladung(2, 0.5, 16), 8);
+}
+
+} // namespace

@@ -1,1 +1,105 @@
+#include "FormatSignifikant.h"
+
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct TFall {
+    const char* Was;
+    long double Wert;
+    const char* Text; // with a comma as separator
+};
+
+std::string MitPunkt(std::string text) {
+    for (auto& c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+}
+
+class ZweiStellen : public ::testing::TestWithParam<TFall> {};
+
+TEST_P(ZweiStellen, KommaUndPunkt) {
+    const auto& fall = GetParam();
+    EXPECT_EQ(FormatSignifikant(2, fall.Wert, ","), fall.Text) << fall.Was;
+    EXPECT_EQ(FormatSignifikant(2, fall.Wert, "."), MitPunkt(fall.Text)) << fall.Was;
+    // The core gets the same double whether the caller hands a double or a long double.
+    EXPECT_EQ(FormatSignifikant(2, static_cast<double>(fall.Wert), ","), fall.Text) << fall.Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, ZweiStellen,
+    ::testing::Values(
+        TFall{"zero keeps two decimals", 0.0, "0,00"}, TFall{"small value", 0.0012345, "0,0012"},
+        TFall{"smaller value", 0.000123, "0,00012"}, TFall{"plain", 0.024, "0,024"},
+        TFall{"trailing zero kept", 0.05, "0,050"},
+        TFall{"tie rounds away from zero", 0.125, "0,13"}, TFall{"half", 0.5, "0,50"},
+        TFall{"carry into a new digit takes the new decimals", 0.996, "1,0"},
+        TFall{"one", 1.0, "1,0"}, TFall{"tie at one decimal", 1.25, "1,3"},
+        TFall{"five", 5.0, "5,0"}, TFall{"worked example loading", 7.62, "7,6"},
+        TFall{"carry to ten", 9.96, "10"}, TFall{"ten", 10.0, "10"},
+        TFall{"carry to a hundred", 99.6, "100"}, TFall{"tie above a hundred", 125.0, "130"},
+        TFall{"thousands without grouping", 1234.5, "1200"},
+        TFall{"ten thousands", 12345.0, "12000"},
+        TFall{"0.145 is stored just below the tie", 0.145, "0,14"},
+        TFall{"negative value keeps its sign", -5.0, "-5,0"},
+        TFall{"negative tie", -0.125, "-0,13"}, TFall{"negative zero has no sign", -0.0, "0,00"},
+        TFall{"largest fixed-point magnitude", 9.4e17, "940000000000000000"},
+        TFall{"1e18 and above in exponent form", 1.25e18, "1,3E+18"},
+        TFall{"largest double", std::numeric_limits<double>::max(), "1,8E+308"},
+        TFall{"below 1e-18 is zero", 4e-19, "0,00"},
+        TFall{"smallest kept magnitude", 1e-18, "0,0000000000000000010"},
+        TFall{"denormal is zero", std::numeric_limits<double>::denorm_min(), "0,00"},
+        TFall{"infinity", std::numeric_limits<double>::infinity(), "∞"},
+        TFall{"negative infinity", -std::numeric_limits<double>::infinity(), "-∞"},
+        TFall{"not a number", std::numeric_limits<double>::quiet_NaN(), "-"}));
+
+TEST(FormatSignifikant, AndereStellenzahlen) {
+    EXPECT_EQ(FormatSignifikant(1, 0.96, ","), "1");
+    EXPECT_EQ(FormatSignifikant(3, 3.14159, ","), "3,14");
+    EXPECT_EQ(FormatSignifikant(18, 0.5, ","), "0,500000000000000000");
+    // A long double carries more digits than a double: the quotient of the pass keeps them.
+    EXPECT_EQ(FormatSignifikant(2, 80.0L / 3.8439L, ","), "21");
+}
+
+TEST(FormatSignifikant, MehrbyteTrenner) {
+    EXPECT_EQ(FormatSignifikant(2, 1.5, "٫"), "1٫5");
+}
+
+struct TPreisFall {
+    const char* Was;
+    double Wert;
+    const char* Text;
+};
+class Preistext : public ::testing::TestWithParam<TPreisFall> {};
+
+TEST_P(Preistext, ZweiNachkommastellen) {
+    EXPECT_EQ(FormatPreis(GetParam().Wert, ","), GetParam().Text) << GetParam().Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Preistext,
+    ::testing::Values(TPreisFall{"padded", 2.5, "2,50"}, TPreisFall{"whole", 2.0, "2,00"},
+                      TPreisFall{"8 digits first, then the tie of 2.555 rounds up", 2.555, "2,56"},
+                      TPreisFall{"tie away from zero", 0.125, "0,13"},
+                      TPreisFall{"rounds up into a new digit", 9.999, "10,00"},
+                      TPreisFall{"too small for a cent", 0.004, "0,00"},
+                      TPreisFall{"half a cent", 0.005, "0,01"},
+                      TPreisFall{"eight significant digits", 123456789.0, "123456790,00"},
+                      TPreisFall{"negative", -1.5, "-1,50"},
+                      TPreisFall{"negative that rounds to zero", -0.001, "0,00"},
+                      TPreisFall{"huge", 1e300, "1,0000000E+300"}));
+
+TEST(FormatGanzzahlig, AllgemeineForm) {
+    EXPECT_EQ(FormatGanzzahlig(0, ","), "0");
+    EXPECT_EQ(FormatGanzzahlig(13, ","), "13");
+    EXPECT_EQ(FormatGanzzahlig(-3, ","), "-3");
+    EXPECT_EQ(FormatGanzzahlig(999999999999999, ","), "999999999999999");
+    EXPECT_EQ(FormatGanzzahlig(1e15, ","), "1E15");
+    EXPECT_EQ(FormatGanzzahlig(1234567890123456789.0, ","), "1,23456789012346E18");
+}
+
+} // namespace
