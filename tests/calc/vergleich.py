@@ -1,0 +1,164 @@
+#!/usr/bin/env python3
+"""Checks the calculation pass against an independent computation.
+
+Generates random cases (all three lists, random and faulty concentrations, flows, carbon
+masses and prices, both separators), computes the expected window texts here with Python's
+decimal arithmetic, runs the pass through the driver given as argument and compares every
+line. Exits non-zero on the first difference.
+"""
+import random
+import re
+import subprocess
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+
+LISTEN = {
+    "L": ("Leichtflüchtige", "BTX und CKW", "[mg/m³]", [
+        ("Benzol", 4.3045, 0.14613), ("Toluol", 5.9587, 0.15786), ("Xylol", 12.578, 0.08179),
+        ("Vinylchlorid", 0.00654, 0.54609), ("Dichlormethan", 0.3376, 0.43735),
+        ("cis 1,2 Dichlorethen", 0.5728, 0.4118), ("Trichlormethan", 0.59362, 0.42263),
+        ("1,1,1 Trichlorethan", 3.17768, 0.23296), ("Tetrachlormethan", 1.7833, 0.35351),
+        ("Trichlorethen", 4.584, 0.2443), ("Tetrachlorethen", 8.5076, 0.2231),
+        ("MTBE", 0.82608, 0.47122)]),
+    "C": ("Leichtflüchtige", "BTX und CKW", "[µg/l]", [
+        ("Benzol", 0.08668, 0.4682), ("Toluol", 1.877, 0.234), ("Xylol", 1.04, 0.3128),
+        ("Chlorbenzol", 0.0292, 0.8451), ("cis 1,2 Dichlorethen", 0.1682, 0.37863),
+        ("Trichlormethan", 0.0089, 0.71), ("1,1,1 Trichlorethan", 0.021, 0.7),
+        ("Trichlorethen", 0.16, 0.52), ("Tetrachlorethen", 0.36, 0.6), ("MTBE", 0.01162, 0.52272)]),
+    "P": ("PAK und", "sonstige", "[µg/l]", [
+        ("Naphthalin", 0.765, 0.408), ("Phenanthren", 1.125, 0.426), ("Acenaphthen", 1.464, 0.378),
+        ("Phenol", 0.39, 0.34), ("Atrazin", 3.5, 0.255), ("Bentazon", 1.4, 0.27),
+        ("Bromacil", 1.62, 0.32)]),
+}
+
+
+def lies_zahl(text, sep):
+    m = re.fullmatch(r"[ \t]*([+-]?)(\d*)(?:" + re.escape(sep) + r"(\d*))?(?:[eE]([+-]?\d+))?[ \t]*", text)
+    if not m or not (m.group(2) or m.group(3)):
+        return None
+    wert = float(f"{m.group(1)}{m.group(2) or '0'}.{m.group(3) or '0'}e{m.group(4) or '0'}")
+    return None if wert in (float("inf"), float("-inf")) else wert
+
+
+def lies_ganzzahl(text):
+    if not re.fullmatch(r"[ \t]*[+-]?\d+", text):
+        return None
+    wert = int(text)
+    return wert if -2**31 <= wert < 2**31 else None
+
+
+def signifikant(wert, sep, n=2):
+    d = Decimal(wert)
+    if d == 0 or abs(d) < Decimal("1e-18"):
+        return "0" + sep + "0" * n
+    neg = d < 0
+    d18 = Decimal(format(abs(d), ".17e"))                      # 18 digits, nearest
+    exp = d18.adjusted()                                        # d18 = x.xxx × 10^exp
+    gerundet = d18.quantize(Decimal(1).scaleb(exp - n + 1), rounding=ROUND_HALF_UP)
+    e = gerundet.adjusted() + 1                                 # 0.D × 10^e
+    z = max(n - e, 0)
+    text = format(gerundet, f".{z}f").replace(".", sep)
+    return ("-" if neg else "") + text
+
+
+def ganzzahlig(wert):
+    return str(int(wert))
+
+
+def erwartung(liste, sep, flow_text, masse_text, preis, zellen):
+    t1, t2, einheit, stoffe = LISTEN[liste]
+    tabelle = [[t1, "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"],
+               [t2, einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"]]
+    for (name, _, _), zelle in zip(stoffe, zellen):
+        tabelle.append([name, zelle, "", "", ""])
+    tabelle.append(["Summen", "", "", "", ""])
+    meldungen = []
+    standzeit, kosten, beschriftung = "0", "0", "Standzeit bis zum Durchbruch bei einem AK-Inhalt von "
+    flow = lies_zahl(flow_text, sep)
+    if flow is None:
+        # The nested pass computes the same table with flow 100; only its messages differ.
+        meldungen.append("I:Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben")
+        flow = 100.0
+        innen = erwartung(liste, sep, "100", masse_text, preis, zellen)
+        meldungen += innen[4]
+        tabelle = [list(z) for z in innen[0]]
+    masse = lies_ganzzahl(masse_text)
+    if masse is None:
+        meldungen.append("I:Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben")
+        for z in tabelle[2:]:
+            z[2:] = ["", "", ""]
+        return tabelle, "-", "-", beschriftung, meldungen
+    sk = sf = sv = 0.0
+    for i, (name, k, n) in enumerate(stoffe):
+        z = tabelle[i + 2]
+        z[2:] = ["", "", ""]
+        c = lies_zahl(z[1], sep)
+        if c is not None and abs(round(c)) < 2**63:
+            c = float(round(c))
+            z[1] = ganzzahlig(c)
+        else:
+            z[1], c = "0", 0.0
+            meldungen.append(("I:Fehler in Konzentration von " + name)[:2 + 48])
+        if c <= 0.9:
+            z[1] = "0"
+            continue
+        bel = k * c ** n
+        fracht = flow * 24 * c / 1000000
+        if bel < 0.001:
+            meldungen.append(("M:Beladung fast null bei " + name)[:2 + 43])
+        verb = fracht / bel * 100
+        z[2:] = [signifikant(fracht, sep), signifikant(bel, sep), signifikant(verb, sep)]
+        sk += c; sf += fracht; sv += verb
+    tabelle[-1][1:] = [ganzzahlig(sk), signifikant(sf, sep), "- - - - -", signifikant(sv, sep)]
+    if sv > 0.0001:
+        standzeit = signifikant(Decimal(masse) / Decimal(sv), sep)
+        kosten = signifikant(Decimal(sv) * 365 * Decimal(preis), sep) if preis is not None else "-"
+    else:
+        standzeit = kosten = "-"
+    beschriftung += f"{masse} kg"
+    return tabelle, standzeit, kosten, beschriftung, meldungen
+
+
+def zufallszahl(rnd, sep):
+    art = rnd.random()
+    if art < 0.08:
+        return rnd.choice(["", "abc", "1.2.3", "e5", "x", "1" + ("." if sep == "," else ",") + "5"])
+    if art < 0.3:
+        return "0"
+    wert = round(rnd.uniform(-5, 5000), rnd.choice([0, 0, 1, 2]))
+    return str(wert).replace(".", sep) if rnd.random() < 0.9 else f"{wert:g}".replace(".", sep)
+
+
+def main():
+    rnd = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 20261215)
+    faelle = []
+    for _ in range(400):
+        liste = rnd.choice("LCP")
+        sep = rnd.choice([",", ",", "."])
+        flow = rnd.choice(["100", "0", "", "abc"]) if rnd.random() < 0.1 else \
+            str(round(rnd.uniform(0.5, 5000), rnd.choice([0, 1, 2]))).replace(".", sep)
+        masse = rnd.choice(["80,5", "abc", "", "-80"]) if rnd.random() < 0.1 else str(rnd.randint(1, 20000))
+        preis = None if rnd.random() < 0.1 else round(rnd.uniform(0.5, 9), 2)
+        zellen = [zufallszahl(rnd, sep) for _ in LISTEN[liste][3]]
+        faelle.append((liste, sep, flow, masse, preis, zellen))
+    eingabe = "".join(f"{l}|{s}|{f}|{m}|{'-' if p is None else repr(p)}|{';'.join(z)}\n"
+                      for l, s, f, m, p, z in faelle)
+    ausgabe = subprocess.run([sys.argv[1]], input=eingabe, capture_output=True, text=True, check=True).stdout
+    bloecke = ausgabe.split("===\n")
+    fehler = 0
+    for fall, block in zip(faelle, bloecke):
+        tabelle, standzeit, kosten, beschriftung, meldungen = erwartung(*fall)
+        erwartet = ["\t".join(z) for z in tabelle] + [standzeit, kosten, beschriftung] + meldungen
+        if block.splitlines() != erwartet:
+            fehler += 1
+            if fehler <= 3:
+                print("Fall:", fall)
+                for a, b in zip(erwartet, block.splitlines()):
+                    if a != b:
+                        print("  erwartet:", repr(a), "\n  erhalten:", repr(b))
+    print(f"{len(faelle) - fehler} passed, {fehler} failed")
+    return 1 if fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
