@@ -1,11 +1,34 @@
 #pragma once
 // The information window: operating hints and the maker's address. Created hidden at
-// start-up with the main window as parent; "Hilfe und Info" shows it.
+// start-up with the main window as parent, so it is a window of its own that goes when the
+// main window goes; "Hilfe und Info" shows it. "Ende" and the close box only hide it, so
+// its texts and the scroll position of the hints stay for the next showing. Each showing
+// places it in the middle of the primary screen's work area.
 
-#include <QWidget>
+#include <QMainWindow>
 
-class TFormInformationen : public QWidget {
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPlainTextEdit;
+
+class TFormInformationen : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFormInformationen(QWidget* parent = nullptr);
+
+    void setVisible(bool visible) override;
+
+    QPlainTextEdit* Memo1 = nullptr; // operating hints
+    QLabel* Image1 = nullptr;        // the maker's logo
+    QPlainTextEdit* Memo2 = nullptr; // the maker's address
+    QLabel* Label1 = nullptr;        // advertising text, first line
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Ende1 = nullptr;
+    QLabel* Label4 = nullptr; // advertising text, second line
+
+    void Ende1Click();
+
+private:
+    void ImBildschirmZentrieren();
 };

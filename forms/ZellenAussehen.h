@@ -1,0 +1,27 @@
+#pragma once
+// The look of one cell of the result table: background, text colour, weight and size. The
+// table's drawing routine asks this function for every cell it paints, so the colour rules
+// live here, apart from any painter, and can be checked cell by cell.
+
+#include <QColor>
+
+// The substance list shown in the table, as the medium and list radio buttons select it.
+enum class Stoffliste { Luft, CKWBTX, PAK };
+
+// Air wins when its button is checked; for water the list buttons decide.
+Stoffliste StofflisteInGebrauch(bool luftGewaehlt, bool ckwbtxGewaehlt);
+
+struct ZellenAussehen {
+    QColor Pinsel;  // fills the whole cell
+    QColor Schrift; // text colour
+    bool Fett = false;
+    int Punktgroesse = 0;
+
+    friend bool operator==(const ZellenAussehen&, const ZellenAussehen&) = default;
+};
+
+// Rows 0 and 1 are the headings, column 0 the substance names, the last row of rowCount the
+// sums. Only selected cells of column 1 are highlighted. Every cell is drawn at
+// schriftgroesse points.
+ZellenAussehen ZellenAussehenBestimmen(Stoffliste liste, int ARow, int ACol, bool gdSelected,
+                                       int rowCount, int schriftgroesse);
