@@ -1,0 +1,332 @@
+// The settings file outside Windows: first start, partial and faulty files, exact round trips,
+// write failures and the whole-file replacement. Every test works in a temporary home of its
+// own, never in the developer's configuration.
+
+#include "Einstellungen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <bit>
+#include <cfloat>
+#include <clocale>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class EinstellungsDateiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(".config")));
+    }
+
+    static QString Ordner() { return QFileInfo(EinstellungsDatei()).absolutePath(); }
+
+    // Writes the settings file by hand, as a user or another version might have left it.
+    static void DateiAnlegen(const QByteArray& inhalt) {
+        ASSERT_TRUE(QDir().mkpath(Ordner()));
+        QFile datei(EinstellungsDatei());
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+    }
+
+    static QByteArray DateiInhalt() {
+        QFile datei(EinstellungsDatei());
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    }
+
+    // Reads the settings over the start values, collecting the error texts.
+    static TEinstellungswerte Lesen(QStringList* fehler = nullptr) {
+        TEinstellungswerte werte;
+        EinstellungenLesen(werte, [&](const QString& text) {
+            if (fehler)
+                fehler->append(text);
+            else
+                ADD_FAILURE() << "unexpected error: " << text.toStdString();
+        });
+        return werte;
+    }
+
+    QTemporaryDir m_home;
+};
+
+// Values unlike both the start values and the fallbacks, to see where each one came from.
+TEinstellungswerte Gespeichert() {
+    TEinstellungswerte werte;
+    werte.AktivkohlePreisWasser = 3.25;
+    werte.AktivkohlePreisLuft = 4.5;
+    werte.VolumenstromWasser = 25.0;
+    werte.VolumenstromLuft = 333.0;
+    werte.AktivkohleInhaltWasser = 150;
+    werte.AktivkohleInhaltLuft = 90;
+    werte.Top = -20;
+    werte.Left = -1680;
+    return werte;
+}
+
+void ErwarteBitgleich(const TEinstellungswerte& ist, const TEinstellungswerte& soll) {
+    auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+    EXPECT_EQ(bits(ist.AktivkohlePreisWasser), bits(soll.AktivkohlePreisWasser));
+    EXPECT_EQ(bits(ist.AktivkohlePreisLuft), bits(soll.AktivkohlePreisLuft));
+    EXPECT_EQ(bits(ist.VolumenstromWasser), bits(soll.VolumenstromWasser));
+    EXPECT_EQ(bits(ist.VolumenstromLuft), bits(soll.VolumenstromLuft));
+    EXPECT_EQ(ist.AktivkohleInhaltWasser, soll.AktivkohleInhaltWasser);
+    EXPECT_EQ(ist.AktivkohleInhaltLuft, soll.AktivkohleInhaltLuft);
+    EXPECT_EQ(ist.Top, soll.Top);
+    EXPECT_EQ(ist.Left, soll.Left);
+}
+
+TEST_F(EinstellungsDateiTest, FileLivesWhereQSettingsPutsTheUserIniFile) {
+    EXPECT_EQ(EinstellungsDatei(), m_home.filePath(".config/Tessavo mbH/Aktivkohle.ini"));
+    const QSettings qt(QSettings::IniFormat, QSettings::UserScope, "Tessavo mbH", "Aktivkohle");
+    EXPECT_EQ(qt.fileName(), EinstellungsDatei());
+}
+
+TEST_F(EinstellungsDateiTest, FirstStartGivesFallbacksAndFirstCloseWritesAllEight) {
+    ErwarteBitgleich(Lesen(), EinstellungsFallback());
+    EXPECT_FALSE(QFile::exists(EinstellungsDatei())) << "reading must not create the file";
+
+    EXPECT_EQ(EinstellungenSchreiben(EinstellungsFallback()), std::nullopt);
+    QSettings datei(EinstellungsDatei(), QSettings::IniFormat);
+    EXPECT_EQ(datei.allKeys(), (QStringList{"AktivkohleInhaltLuft", "AktivkohleInhaltWasser",
+                                            "AktivkohlePreisLuft", "AktivkohlePreisWasser", "Left",
+                                            "Top", "VolumenstromLuft", "VolumenstromWasser"}));
+    ErwarteBitgleich(Lesen(), EinstellungsFallback());
+}
+
+struct TTeilDatei {
+    const char* fall;
+    QByteArray inhalt;
+    TEinstellungswerte erwartet;
+};
+
+class TeilDateiTest : public EinstellungsDateiTest,
+                      public ::testing::WithParamInterface<TTeilDatei> {};
+
+TEST_P(TeilDateiTest, MissingValuesKeepTheirStartValues) {
+    DateiAnlegen(GetParam().inhalt);
+    ErwarteBitgleich(Lesen(), GetParam().erwartet);
+}
+
+TEinstellungswerte MitTop(std::int32_t top) {
+    TEinstellungswerte werte;
+    werte.Top = top;
+    return werte;
+}
+
+TEinstellungswerte MitWasser() {
+    TEinstellungswerte werte;
+    werte.VolumenstromWasser = 25.0;
+    werte.AktivkohleInhaltWasser = -3;
+    return werte;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, TeilDateiTest,
+    ::testing::Values(
+        TTeilDatei{"empty_file_is_a_key_without_values", "", TEinstellungswerte{}},
+        TTeilDatei{"only_Top", "[General]\nTop=250\n", MitTop(250)},
+        TTeilDatei{"blanks_around_value", "[General]\nTop =  -7 \n", MitTop(-7)},
+        TTeilDatei{"other_sections_and_keys_ignored",
+                   "[Fremd]\nTop=1\n[General]\nVolumenstromWasser=25\nAktivkohleInhaltWasser=-3\n"
+                   "Unbekannt=x\n",
+                   MitWasser()}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+class RundreiseTest
+    : public EinstellungsDateiTest,
+      public ::testing::WithParamInterface<std::pair<const char*, TEinstellungswerte>> {};
+
+TEST_P(RundreiseTest, ValuesReadBackBitForBit) {
+    ASSERT_EQ(EinstellungenSchreiben(GetParam().second), std::nullopt);
+    ErwarteBitgleich(Lesen(), GetParam().second);
+}
+
+TEinstellungswerte Werte(double pw, double pl, double vw, double vl, std::int32_t iw,
+                         std::int32_t il, std::int32_t top, std::int32_t left) {
+    return {pw, pl, vw, vl, iw, il, top, left};
+}
+
+constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
+constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, RundreiseTest,
+    ::testing::Values(
+        std::pair{"decimal_fractions", Werte(0.1, 1.0 / 3.0, 2.555, 0.125, 1, 2, 3, 4)},
+        std::pair{"negative_zero_and_extremes", Werte(-0.0, 1e-300, DBL_MAX, -DBL_MAX, 0, 0, 0, 0)},
+        std::pair{"subnormal_and_min_normal",
+                  Werte(std::numeric_limits<double>::denorm_min(), DBL_MIN, 4.9406564584124654e-324,
+                        -2.2250738585072009e-308, 7, 7, 7, 7)},
+        std::pair{"int32_extremes", Werte(2, 2, 5, 200, intMin, intMax, intMin, intMax)},
+        std::pair{"negative_positions_left_of_main_screen",
+                  Werte(2, 2, 5, 200, -1, 75, -20, -1680)},
+        std::pair{"large_whole_doubles",
+                  Werte(9007199254740993.0, 1e22, 123456789012.0, 25, 0, 0, 0, 0)}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(EinstellungsDateiTest, GermanLocaleWritesAndReadsTheSameFile) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "German locale not generated";
+    const auto werte = Werte(2.5, 0.1, 25, 1e-300, 1, 2, 3, 4);
+    const auto fehler = EinstellungenSchreiben(werte);
+    const auto gelesen = Lesen();
+    std::setlocale(LC_ALL, vorher.c_str());
+    ASSERT_EQ(fehler, std::nullopt);
+    EXPECT_TRUE(DateiInhalt().contains("AktivkohlePreisWasser=2.5\n")) << DateiInhalt().data();
+    ErwarteBitgleich(gelesen, werte);
+}
+
+struct TFehlerhafterWert {
+    const char* fall;
+    const char* name;
+    const char* text;
+};
+
+class FehlerhafterWertTest : public EinstellungsDateiTest,
+                             public ::testing::WithParamInterface<TFehlerhafterWert> {};
+
+// All eight values stored, one of them replaced by a faulty text: that one is reported and
+// keeps its start value, the other seven are read.
+TEST_P(FehlerhafterWertTest, IsReportedAndTheRestIsRead) {
+    const auto& fall = GetParam();
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    const QByteArray zeile = QByteArray(fall.name) + '=';
+    QByteArray inhalt = DateiInhalt();
+    const auto anfang = inhalt.indexOf("\n" + zeile) + 1;
+    ASSERT_GT(anfang, 0);
+    inhalt.replace(anfang, inhalt.indexOf('\n', anfang) - anfang, zeile + fall.text);
+    DateiAnlegen(inhalt);
+
+    QStringList fehler;
+    const auto werte = Lesen(&fehler);
+    EXPECT_EQ(fehler,
+              QStringList{QString::fromUtf8("Ungültiger Datentyp für '%1'").arg(fall.name)});
+
+    // The expected result: the stored values with the faulty one at its start value.
+    TEinstellungswerte erwartet = Gespeichert();
+    const TEinstellungswerte start;
+    const std::string name = fall.name;
+    if (name == "AktivkohlePreisWasser")
+        erwartet.AktivkohlePreisWasser = start.AktivkohlePreisWasser;
+    if (name == "AktivkohlePreisLuft")
+        erwartet.AktivkohlePreisLuft = start.AktivkohlePreisLuft;
+    if (name == "VolumenstromWasser")
+        erwartet.VolumenstromWasser = start.VolumenstromWasser;
+    if (name == "VolumenstromLuft")
+        erwartet.VolumenstromLuft = start.VolumenstromLuft;
+    if (name == "AktivkohleInhaltWasser")
+        erwartet.AktivkohleInhaltWasser = start.AktivkohleInhaltWasser;
+    if (name == "AktivkohleInhaltLuft")
+        erwartet.AktivkohleInhaltLuft = start.AktivkohleInhaltLuft;
+    if (name == "Top")
+        erwartet.Top = start.Top;
+    if (name == "Left")
+        erwartet.Left = start.Left;
+    ErwarteBitgleich(werte, erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, FehlerhafterWertTest,
+    ::testing::Values(
+        TFehlerhafterWert{"text_in_a_Double", "AktivkohlePreisWasser", "billig"},
+        TFehlerhafterWert{"decimal_comma_in_a_Double", "AktivkohlePreisLuft", "2,5"},
+        TFehlerhafterWert{"number_with_trailing_text", "VolumenstromWasser", "25 m3/h"},
+        TFehlerhafterWert{"empty_Double", "VolumenstromLuft", ""},
+        TFehlerhafterWert{"Double_beyond_range", "VolumenstromLuft", "1e400"},
+        TFehlerhafterWert{"hex_bits_are_no_Double", "AktivkohlePreisWasser", "0x3FB999999999999A"},
+        TFehlerhafterWert{"decimals_in_an_Integer", "AktivkohleInhaltWasser", "12.5"},
+        TFehlerhafterWert{"exponent_in_an_Integer", "AktivkohleInhaltLuft", "1e3"},
+        TFehlerhafterWert{"Integer_above_int32", "Top", "2147483648"},
+        TFehlerhafterWert{"Integer_below_int32", "Left", "-2147483649"},
+        TFehlerhafterWert{"plus_sign_in_an_Integer", "Top", "+5"},
+        TFehlerhafterWert{"byte_array_in_an_Integer", "AktivkohleInhaltLuft", "@ByteArray(75)"}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+TEST_F(EinstellungsDateiTest, SeveralFaultyValuesAreReportedInReadingOrder) {
+    DateiAnlegen("[General]\nLeft=links\nAktivkohlePreisLuft=x\nTop=5\n");
+    QStringList fehler;
+    const auto werte = Lesen(&fehler);
+    EXPECT_EQ(fehler,
+              (QStringList{QString::fromUtf8("Ungültiger Datentyp für 'AktivkohlePreisLuft'"),
+                           QString::fromUtf8("Ungültiger Datentyp für 'Left'")}));
+    ErwarteBitgleich(werte, MitTop(5));
+}
+
+// What stands in the way of the settings folder; a plain file blocks even root.
+enum class THindernis { KonfigurationIstDatei, OrdnerIstDatei, OrdnerSchreibgeschuetzt };
+
+class SchreibfehlerTest : public EinstellungsDateiTest,
+                          public ::testing::WithParamInterface<std::pair<const char*, THindernis>> {
+};
+
+TEST_P(SchreibfehlerTest, ReportsTheFirstValueAndKeepsTheOldFile) {
+    QByteArray alt;
+    switch (GetParam().second) {
+    case THindernis::KonfigurationIstDatei:
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("datei")));
+        ASSERT_TRUE(QFile(m_home.filePath("datei")).open(QIODevice::WriteOnly));
+        break;
+    case THindernis::OrdnerIstDatei:
+        ASSERT_TRUE(QDir().mkpath(m_home.filePath(".config")));
+        ASSERT_TRUE(QFile(Ordner()).open(QIODevice::WriteOnly));
+        break;
+    case THindernis::OrdnerSchreibgeschuetzt:
+        if (geteuid() == 0)
+            GTEST_SKIP() << "root writes into read-only folders";
+        ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+        alt = DateiInhalt();
+        ASSERT_EQ(chmod(QFile::encodeName(Ordner()).constData(), 0555), 0);
+        break;
+    }
+    EXPECT_EQ(EinstellungenSchreiben(EinstellungsFallback()),
+              QString::fromUtf8("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'"));
+    EXPECT_EQ(DateiInhalt(), alt);
+    chmod(QFile::encodeName(Ordner()).constData(), 0755);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, SchreibfehlerTest,
+    ::testing::Values(std::pair{"configuration_folder_is_a_file",
+                                THindernis::KonfigurationIstDatei},
+                      std::pair{"settings_folder_is_a_file", THindernis::OrdnerIstDatei},
+                      std::pair{"settings_folder_read_only", THindernis::OrdnerSchreibgeschuetzt}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// The close replaces the file by renaming a complete new one over it: a second name for the
+// old file still shows the old settings whole, and nothing else is left in the folder.
+TEST_F(EinstellungsDateiTest, WriteReplacesTheFileWhole) {
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    const QByteArray alt = DateiInhalt();
+    const QString zweiterName = m_home.filePath("alte-einstellungen.ini");
+    ASSERT_EQ(link(QFile::encodeName(EinstellungsDatei()).constData(),
+                   QFile::encodeName(zweiterName).constData()),
+              0);
+    struct stat vorher {};
+    ASSERT_EQ(stat(QFile::encodeName(EinstellungsDatei()).constData(), &vorher), 0);
+
+    ASSERT_EQ(EinstellungenSchreiben(EinstellungsFallback()), std::nullopt);
+
+    struct stat nachher {};
+    ASSERT_EQ(stat(QFile::encodeName(EinstellungsDatei()).constData(), &nachher), 0);
+    EXPECT_NE(vorher.st_ino, nachher.st_ino) << "the file was rewritten in place";
+    QFile alteDatei(zweiterName);
+    ASSERT_TRUE(alteDatei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(alteDatei.readAll(), alt);
+    EXPECT_EQ(QDir(Ordner()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Aktivkohle.ini"});
+    ErwarteBitgleich(Lesen(), EinstellungsFallback());
+}
+
+} // namespace
