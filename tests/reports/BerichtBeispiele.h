@@ -31,7 +31,7 @@ inline QVector<QStringList> BeispielTabelle(int reihen) {
             zellen << Reihe(stoffe[i], u"0"_s, QString(), QString(), QString());
         else
             zellen << Reihe(stoffe[i], QString::number(10 * (i + 1)), u"0,%1"_s.arg(i + 1),
-                            u"1%1"_s.arg(i), u"2,%1"_s.arg(i + 3));
+                            u"%1,5"_s.arg(i + 11), u"2,%1"_s.arg(i + 3));
     }
     zellen << Reihe(u"Summe"_s, QString(), u"4,4"_s, QString(), u"37"_s);
     return zellen;
