@@ -2,20 +2,30 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <string_view>
 
 TDezimal Dezimalziffern(long double betrag) {
     TDezimal zahl;
     if (!(betrag > 0.0L))
         return zahl;
-    // "d.ddddddddddddddddde+XX": 18 significant digits, locale-free.
+    // "d.ddddddddddddddddde+XX": 18 significant digits, locale-free. A value that is a double
+    // takes the much quicker double conversion; its digits are the same.
     char puffer[64];
-    const auto ergebnis =
-        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific, 17);
+    const auto alsDouble = static_cast<double>(betrag);
+    const auto ergebnis = static_cast<long double>(alsDouble) == betrag
+                              ? std::to_chars(puffer, puffer + sizeof puffer, alsDouble,
+                                              std::chars_format::scientific, 17)
+                              : std::to_chars(puffer, puffer + sizeof puffer, betrag,
+                                              std::chars_format::scientific, 17);
     const std::string_view text(puffer, static_cast<std::size_t>(ergebnis.ptr - puffer));
     const auto e = text.find('e');
+    zahl.Ziffern.reserve(18);
     zahl.Ziffern.push_back(text[0]);
     zahl.Ziffern.append(text.substr(2, e - 2));
-    zahl.Exponent = std::atoi(std::string(text.substr(e + 1)).c_str()) + 1;
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    zahl.Exponent = exponent + 1;
     while (!zahl.Ziffern.empty() && zahl.Ziffern.back() == '0')
         zahl.Ziffern.pop_back();
     return zahl;
