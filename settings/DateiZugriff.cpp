@@ -35,8 +35,10 @@ bool TDateiZugriff::SchluesselOeffnen(bool anlegen) {
     if (!anlegen && !QFileInfo(m_datei).isFile())
         return false;
     m_settings = std::make_unique<QSettings>(m_datei, QSettings::IniFormat);
-    // A file that cannot be read or parsed counts as a key that does not open.
-    return anlegen || m_settings->status() == QSettings::NoError;
+    // A file that cannot be read counts as a key that does not open. A file with lines
+    // QSettings cannot parse still gives the values it could (a format error), so one
+    // damaged line does not cost all the settings.
+    return anlegen || m_settings->status() != QSettings::AccessError;
 }
 
 bool TDateiZugriff::WertVorhanden(std::string_view name) {

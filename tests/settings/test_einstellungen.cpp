@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TTeilDatei{"empty_file_is_a_key_without_values", "", TEinstellungswerte{}},
         TTeilDatei{"only_Top", "[General]\nTop=250\n", MitTop(250)},
+        TTeilDatei{"line_without_equals_sign_skipped", "[General]\nkaputt\nTop=250\n", MitTop(250)},
         TTeilDatei{"blanks_around_value", "[General]\nTop =  -7 \n", MitTop(-7)},
         TTeilDatei{"other_sections_and_keys_ignored",
                    "[Fremd]\nTop=1\n[General]\nVolumenstromWasser=25\nAktivkohleInhaltWasser=-3\n"
@@ -186,6 +187,14 @@ TEST_F(EinstellungsDateiTest, GermanLocaleWritesAndReadsTheSameFile) {
     ASSERT_EQ(fehler, std::nullopt);
     EXPECT_TRUE(DateiInhalt().contains("AktivkohlePreisWasser=2.5\n")) << DateiInhalt().data();
     ErwarteBitgleich(gelesen, werte);
+}
+
+TEST_F(EinstellungsDateiTest, UnreadableFileCountsAsMissingKey) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    DateiAnlegen("[General]\nTop=250\n");
+    ASSERT_TRUE(QFile::setPermissions(EinstellungsDatei(), QFileDevice::WriteOwner));
+    ErwarteBitgleich(Lesen(), EinstellungsFallback());
 }
 
 struct TFehlerhafterWert {
