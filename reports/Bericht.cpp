@@ -199,19 +199,21 @@ void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
     }
 }
 
+TTextMessen DruckMass(QPaintDevice* geraet) {
+    QFont schrift(Text(DruckSchriftart));
+    schrift.setPointSize(DruckSchriftgroesse);
+    const QFontMetrics masse(schrift, geraet);
+    return [masse](const QString& text) {
+        return QSize(masse.horizontalAdvance(text), masse.height());
+    };
+}
+
 bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& datum) {
+    // The document is begun before anything is measured or drawn, and ended after the date.
     QPainter maler;
     if (!maler.begin(&drucker))
         return false;
-    QFont schrift(Text(DruckSchriftart));
-    schrift.setPointSize(DruckSchriftgroesse);
-    maler.setFont(schrift);
-    const QFontMetrics masse = maler.fontMetrics();
-    const TSeite seite = SeiteBerechnen(
-        daten,
-        [&](const QString& text) { return QSize(masse.horizontalAdvance(text), masse.height()); },
-        datum);
-    SeiteZeichnen(maler, seite);
+    SeiteZeichnen(maler, SeiteBerechnen(daten, DruckMass(&drucker), datum));
     return maler.end();
 }
 

@@ -9,6 +9,7 @@
 #include <QVector>
 #include <functional>
 
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -67,6 +68,9 @@ int Zeilenhoehe(int dummyHoehe);
 
 // The whole page in drawing order. `datum` is the date as the date line shows it.
 TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum);
+
+// Measures texts in the 9 pt print font on `geraet`, at its resolution.
+TTextMessen DruckMass(QPaintDevice* geraet);
 
 // Today's date in the user's short date format.
 QString DatumHeute();

@@ -1,0 +1,158 @@
+// The page printed to a PDF file through Qt's printer, read back with pdftotext: every text
+// where the layout puts it.
+
+#include "Bericht.h"
+#include "BerichtBeispiele.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(TBerichtDaten)
+
+class TestDruckPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void seite_data();
+    void seite();
+
+private:
+    QTemporaryDir m_ordner;
+};
+
+namespace {
+
+struct TWort {
+    QString Text;
+    double xMin, yMin, xMax;
+};
+
+QString Ausgabe(const QString& programm, const QStringList& argumente) {
+    QProcess prozess;
+    prozess.start(programm, argumente);
+    if (!prozess.waitForFinished(30000) || prozess.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(prozess.readAllStandardOutput());
+}
+
+QVector<TWort> Woerter(const QString& pdf) {
+    const QString html = Ausgabe(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    static const QRegularExpression wort(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QVector<TWort> woerter;
+    for (const QRegularExpressionMatch& m : wort.globalMatch(html)) {
+        QString text = m.captured(4);
+        text.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&quot;"_s, u"\""_s);
+        text.replace(u"&apos;"_s, u"'"_s).replace(u"&amp;"_s, u"&"_s);
+        // Ligatures ("ff") come back as one character; both sides are compared decomposed.
+        text = text.normalized(QString::NormalizationForm_KC);
+        woerter.append(
+            {text, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()});
+    }
+    return woerter;
+}
+
+// The page rendered at 150 dpi: green pixels (only the logo has them) inside and outside
+// `logo`, given in points.
+QPair<int, int> GruenePunkte(const QString& pdf, const QRectF& logo) {
+    const QString stamm = pdf + u"-bild"_s;
+    Ausgabe(u"pdftoppm"_s, {u"-r"_s, u"150"_s, u"-singlefile"_s, u"-png"_s, pdf, stamm});
+    const QImage bild(stamm + u".png"_s);
+    const QRectF rahmen(logo.topLeft() * 150.0 / 72.0, logo.size() * 150.0 / 72.0);
+    QPair<int, int> punkte{0, 0};
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor f = bild.pixelColor(x, y);
+            if (f.green() > f.red() + 30 && f.green() > f.blue() + 10)
+                ++(rahmen.adjusted(-1, -1, 1, 1).contains(x, y) ? punkte.first : punkte.second);
+        }
+    return punkte;
+}
+
+} // namespace
+
+void TestDruckPdf::initTestCase() {
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed; the printed PDF cannot be read back");
+    QVERIFY(m_ordner.isValid());
+}
+
+void TestDruckPdf::seite_data() {
+    QTest::addColumn<TBerichtDaten>("daten");
+    QTest::newRow("air, 15 rows") << BeispielDaten(true, 15);
+    QTest::newRow("CKW + BTX, 13 rows") << BeispielDaten(false, 13);
+    TBerichtDaten ohneStandzeit = BeispielDaten(false, 10);
+    ohneStandzeit.AKInhalt = u"123456789012"_s;
+    ohneStandzeit.Standzeit = u"-"_s;
+    ohneStandzeit.Kosten = u"-"_s;
+    QTest::newRow("PAK + sonst., no service life, long mass") << ohneStandzeit;
+}
+
+void TestDruckPdf::seite() {
+    QFETCH(TBerichtDaten, daten);
+    const QString pdf = m_ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    QVERIFY(SeiteDrucken(drucker, daten));
+
+    QVERIFY(Ausgabe(u"pdfinfo"_s, {pdf}).contains(QRegularExpression(u"Pages:\\s+1\\n"_s)));
+    const QVector<TWort> woerter = Woerter(pdf);
+    QVERIFY(!woerter.isEmpty());
+
+    // Device units to PDF points from the page's top-left corner.
+    const double punkt = 72.0 / drucker.resolution();
+    const QPointF rand = drucker.pageRect(QPrinter::Point).topLeft();
+    const TSeite seite = SeiteBerechnen(daten, DruckMass(&drucker), DatumHeute());
+    const int zeile = Zeilenhoehe(DruckMass(&drucker)(u"Dummy"_s).height());
+
+    double vorigesY = -1;
+    for (const TZeichenSchritt& schritt : seite) {
+        if (schritt.Art == TZeichenSchritt::TArt::Logo) {
+            const QRectF logo(rand + QPointF(schritt.Punkt) * punkt,
+                              QSizeF(schritt.Groesse) * punkt);
+            const QPair<int, int> gruen = GruenePunkte(pdf, logo);
+            QVERIFY2(gruen.first > 50, "the logo is drawn in its box");
+            QCOMPARE(gruen.second, 0);
+            continue;
+        }
+        if (schritt.Art != TZeichenSchritt::TArt::Text)
+            continue;
+        const QStringList teile =
+            schritt.Text.normalized(QString::NormalizationForm_KC).split(u' ', Qt::SkipEmptyParts);
+        if (teile.isEmpty())
+            continue;
+        const double x = rand.x() + schritt.Punkt.x() * punkt;
+        const double y = rand.y() + schritt.Punkt.y() * punkt;
+        // Lines are drawn top to bottom, except the summary values beside their texts.
+        QVERIFY(y >= vorigesY - zeile * punkt * 1.5);
+        vorigesY = y;
+
+        // The words on this line from the text's left edge on must be exactly its words.
+        QVector<TWort> aufZeile;
+        for (const TWort& w : woerter)
+            if (std::abs(w.yMin - y) < 2.0 && w.xMin > x - 1.5)
+                aufZeile.append(w);
+        std::sort(aufZeile.begin(), aufZeile.end(),
+                  [](const TWort& a, const TWort& b) { return a.xMin < b.xMin; });
+        QStringList gefunden;
+        for (int i = 0; i < teile.size() && i < aufZeile.size(); ++i)
+            gefunden << aufZeile[i].Text;
+        QCOMPARE(gefunden, teile);
+        QVERIFY2(std::abs(aufZeile[0].xMin - x) < 1.5,
+                 qPrintable(
+                     u"%1 at %2 pt, expected %3"_s.arg(schritt.Text).arg(aufZeile[0].xMin).arg(x)));
+    }
+}
+
+QTEST_MAIN(TestDruckPdf)
+#include "tst_druckpdf.moc"
