@@ -1,6 +1,61 @@
+// The program entry: the application with its error box, the main window, the hidden
+// information window and the event loop.
+
+#include "Meldungen.h"
+#include "TessavoAktivkohleBeladungInfo.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A failure that no handler caught is shown in the error box; the program then goes on with
+// the next event.
+class TAnwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* empfaenger, QEvent* event) override {
+        try {
+            return QApplication::notify(empfaenger, event);
+        } catch (const std::exception& fehler) {
+            Zeigen(QString::fromUtf8(fehler.what()));
+        } catch (...) {
+            Zeigen(u"Unbekannter Fehler"_s);
+        }
+        return false;
+    }
+
+    QWidget* Hauptfenster = nullptr;
+
+private:
+    void Zeigen(const QString& text) { m_Boxen.Fehlerbox(Hauptfenster, MitSchlusspunkt(text)); }
+
+    TMeldungsboxen m_Boxen;
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    return 0;
+    TAnwendung anwendung(argc, argv);
+
+    // Qt's own dialogs (print dialog, standard buttons) speak German like the rest.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtDeutsch);
+    }
+
+    TForm1 Form1;
+    anwendung.Hauptfenster = &Form1;
+    auto* FormInformationen = new TFormInformationen(&Form1);
+    FormInformationen->hide();
+    Form1.FormInformationen = FormInformationen;
+
+    Form1.show();
+    return QApplication::exec();
 }

@@ -28,7 +28,6 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSvgWidget;
 class TFormInformationen;
 class TMeldungen;
 class TStringGrid;
@@ -51,7 +50,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label5 = nullptr;
-    QSvgWidget* Image2 = nullptr;
+    QLabel* Image2 = nullptr; // invisible; the printed report draws the vector logo itself
     QLabel* Label6 = nullptr;
     QLabel* Label13 = nullptr;
     QLabel* Label15 = nullptr;

@@ -1,0 +1,116 @@
+#include "ErgebnisTabelle.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    for (QHeaderView* kopf : {horizontalHeader(), verticalHeader()}) {
+        kopf->setMinimumSectionSize(1);
+        kopf->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    // Qt's section sizes include the grid line: 90 + 1 and 20 + 1 pixels.
+    horizontalHeader()->setDefaultSectionSize(91);
+    verticalHeader()->setDefaultSectionSize(21);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // The Tab key leaves the table.
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+}
+
+void TStringGrid::ZellenLeeren() {
+    for (int zeile = 0; zeile < rowCount(); ++zeile) {
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            auto* zelle = new QTableWidgetItem(QString());
+            zelle->setFlags(IstFesteZelle(zeile, spalte)
+                                ? Qt::NoItemFlags
+                                : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+            setItem(zeile, spalte, zelle);
+        }
+    }
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    // With an editor open the delegate has reported the key already; Up and Down then pass
+    // through to here.
+    const bool editorOffen = state() == QAbstractItemView::EditingState;
+    if (!editorOffen) {
+        QPointer<TStringGrid> waechter(this);
+        emit TasteGedrueckt(event->key());
+        if (!waechter) {
+            return;
+        }
+    }
+    QTableWidget::keyPressEvent(event);
+    // Enter opens the editor of the current cell, as it closes an open one.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !editorOffen && state() != QAbstractItemView::EditingState) {
+        const QModelIndex aktuell = currentIndex();
+        if (aktuell.isValid() && (aktuell.flags() & Qt::ItemIsEditable)) {
+            edit(aktuell);
+        }
+    }
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent* event) {
+    QTableWidget::mousePressEvent(event);
+    emit MausGedrueckt();
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click arrives here, not in mousePressEvent.
+    QTableWidget::mouseDoubleClickEvent(event);
+    emit MausGedrueckt();
+}
+
+TZellenDelegate::TZellenDelegate(TStringGrid* tabelle, TZeichner zeichner)
+    : QStyledItemDelegate(tabelle), m_Tabelle(tabelle), m_Zeichner(std::move(zeichner)) {}
+
+void TZellenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const {
+    m_Zeichner(painter, index.column(), index.row(), option.rect,
+               option.state.testFlag(QStyle::State_Selected));
+}
+
+QWidget* TZellenDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                       const QModelIndex& index) const {
+    Q_UNUSED(option);
+    Q_UNUSED(index);
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    // Every keystroke goes into the cell, so a pass started while editing sees it.
+    auto* delegate = const_cast<TZellenDelegate*>(this);
+    connect(editor, &QLineEdit::textEdited, delegate,
+            [delegate, editor] { emit delegate->commitData(editor); });
+    return editor;
+}
+
+void TZellenDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* zeile = qobject_cast<QLineEdit*>(editor);
+    if (zeile != nullptr && zeile->text() == index.data(Qt::EditRole).toString()) {
+        return; // unchanged: keep the cursor where the user has it
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool TZellenDelegate::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        QPointer<QObject> waechter(objekt);
+        emit m_Tabelle->TasteGedrueckt(static_cast<QKeyEvent*>(event)->key());
+        if (!waechter) {
+            return true; // a box shown by the pass has closed and removed the editor
+        }
+    }
+    return QStyledItemDelegate::eventFilter(objekt, event);
+}

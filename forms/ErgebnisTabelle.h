@@ -1,0 +1,57 @@
+#pragma once
+// The result table as a widget: a QTableWidget that reports the keys and mouse presses the
+// main window reacts to, and the delegate that draws its cells through the window and edits
+// them so that every keystroke reaches the cell at once.
+
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <functional>
+
+class TStringGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Cells of the header rows and the name column.
+    static bool IstFesteZelle(int zeile, int spalte) { return zeile < 2 || spalte == 0; }
+
+    explicit TStringGrid(QWidget* parent = nullptr);
+
+    // Gives every cell an item with empty text: fixed cells can be neither selected nor
+    // edited, all others can.
+    void ZellenLeeren();
+
+    // Height for `zeilen` rows of 20 pixels, each with its grid line, plus the frame.
+    static int HoeheFuer(int zeilen) { return zeilen * 21 + 2; }
+
+signals:
+    // Every key pressed in the table or in its cell editor, before the table handles it.
+    void TasteGedrueckt(int taste);
+    // Every mouse press in the table, after the table has handled it.
+    void MausGedrueckt();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class TZellenDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using TZeichner =
+        std::function<void(QPainter*, int spalte, int zeile, const QRect&, bool ausgewaehlt)>;
+
+    TZellenDelegate(TStringGrid* tabelle, TZeichner zeichner);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    TStringGrid* m_Tabelle;
+    TZeichner m_Zeichner;
+};

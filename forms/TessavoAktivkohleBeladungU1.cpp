@@ -1,0 +1,750 @@
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include "ErgebnisTabelle.h"
+#include "FormatSignifikant.h"
+#include "Meldungen.h"
+#include "Stoffliste.h"
+#include "Zahlen.h"
+#include "reports/Bericht.h"
+#include "reports/Hersteller.h"
+#include "settings/Einstellungen.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+int TabellenSchriftgroesse = 0;
+
+namespace {
+
+constexpr int ClientBreite = 664;
+constexpr int ClientHoehe = 472;
+
+enum class TSchrift { Fenster, Gross, GrossFett, Arial, ArialLink };
+
+QFont Schrift(TSchrift art) {
+    QFont schrift(art == TSchrift::Arial || art == TSchrift::ArialLink ? u"Arial"_s
+                                                                       : u"Segoe UI"_s);
+    switch (art) {
+    case TSchrift::Fenster:
+    case TSchrift::Arial:
+        schrift.setPixelSize(12);
+        break;
+    case TSchrift::Gross:
+        schrift.setPixelSize(15);
+        break;
+    case TSchrift::GrossFett:
+        schrift.setPixelSize(15);
+        schrift.setBold(true);
+        break;
+    case TSchrift::ArialLink:
+        schrift.setPixelSize(12);
+        schrift.setUnderline(true);
+        break;
+    }
+    return schrift;
+}
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Runs a handler and shows a failure that escapes it in the error box, so that no exception
+// leaves a slot.
+template <class F> void Geschuetzt(TMeldungen& meldungen, QWidget* fenster, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& fehler) {
+        meldungen.Fehlerbox(fenster, MitSchlusspunkt(QString::fromUtf8(fehler.what())));
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
+    if (meldungen == nullptr) {
+        m_EigeneMeldungen = std::make_unique<TMeldungsboxen>();
+        meldungen = m_EigeneMeldungen.get();
+    }
+    m_Meldungen = meldungen;
+
+    SteuerelementeErzeugen();
+    MenueErzeugen();
+    FensterbeschreibungAnwenden();
+    VerbindungenHerstellen();
+
+    // A failure that escapes the create handler ends it; the window is still created.
+    try {
+        FormCreate();
+    } catch (const std::exception& fehler) {
+        m_Meldungen->Fehlerbox(this, MitSchlusspunkt(QString::fromUtf8(fehler.what())));
+    }
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SteuerelementeErzeugen() {
+    // Where "Segoe UI" is missing, a font with Arial's metrics keeps the texts close to the
+    // widths the layout was made for.
+    if (!QFontDatabase::hasFamily(u"Segoe UI"_s)) {
+        QFont::insertSubstitutions(u"Segoe UI"_s, {u"Liberation Sans"_s, u"Arial"_s});
+    }
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientBreite, ClientHoehe);
+    setCentralWidget(client);
+
+    Label1 = new QLabel(client);
+    Label2 = new QLabel(client);
+    Label3 = new QLabel(client);
+    Label5 = new QLabel(client);
+    Image2 = new QLabel(client);
+    Label6 = new QLabel(client);
+    Label13 = new QLabel(client);
+    Label15 = new QLabel(client);
+    EditVolumenstrom = new QLineEdit(client);
+    BitBtnDrucken = new QPushButton(client);
+    BitBtnBeenden = new QPushButton(client);
+    EditAKInhalt = new QLineEdit(client);
+    EditStandzeit = new QLineEdit(client);
+    BitBtnHilfe = new QPushButton(client);
+    BitBtnKopieren = new QPushButton(client);
+    BitBtnBerechnen = new QPushButton(client);
+    Memo1 = new QPlainTextEdit(client);
+    GroupBox1 = new QGroupBox(client);
+    RadioButtonLuft = new QRadioButton(GroupBox1);
+    RadioButtonWasser = new QRadioButton(GroupBox1);
+    GroupBox2 = new QGroupBox(client);
+    RadioButtonCKWBTX = new QRadioButton(GroupBox2);
+    RadioButtonPAK = new QRadioButton(GroupBox2);
+    StringGrid1 = new TStringGrid(client);
+    Panel1 = new QFrame(client);
+    Label7 = new QLabel(Panel1);
+    Label8 = new QLabel(Panel1);
+    Label9 = new QLabel(Panel1);
+    Label10 = new QLabel(Panel1);
+    Label11 = new QLabel(Panel1);
+    Label12 = new QLabel(Panel1);
+    LabelWebseiten = new QLabel(Panel1);
+    LabelEmail = new QLabel(Panel1);
+    Image1 = new QLabel(Panel1);
+    EditKosten = new QLineEdit(client);
+    EditEinheitspreis = new QLineEdit(client);
+}
+
+void TForm1::MenueErzeugen() {
+    MainMenu1 = menuBar();
+    Optionen1 = MainMenu1->addMenu(u"Optionen"_s);
+    Hilfezeilenabschalten1 = Optionen1->addAction(u"Hilfezeilen abschalten"_s);
+    Hilfezeilenabschalten1->setCheckable(true);
+    Hilfezeilenabschalten1->setChecked(true);
+}
+
+void TForm1::FensterbeschreibungAnwenden() {
+    setWindowTitle(u"Tessavo Aktivkohle 2018:  Abschätzung der Standzeit von Aktivkohle-Filtern"_s);
+    setWindowIcon(QIcon(u":/icon.svg"_s));
+    setFont(Schrift(TSchrift::Fenster));
+
+    // The window description: place and size in pixels (relative to the client area or to the
+    // group box or panel holding the control), text, font and hint. Hints are kept in the
+    // property "Hinweis"; the window shows none of them while hints are switched off.
+    struct TBeschreibung {
+        QWidget* Element;
+        QRect Ort;
+        QString Text;
+        TSchrift Schrift;
+        QString Hinweis;
+    };
+    const TBeschreibung beschreibung[] = {
+        {Label1, {240, 8, 117, 15}, u"Volumenstrom [m³/h]"_s, TSchrift::Fenster, {}},
+        {Label2, {392, 8, 115, 15}, u"Aktivkohle-Inhalt [kg]"_s, TSchrift::Fenster, {}},
+        {Label3,
+         {16, 403, 292, 15},
+         u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s,
+         TSchrift::Fenster,
+         {}},
+        {Label5, {432, 395, 33, 20}, u"Tage"_s, TSchrift::Gross, {}},
+        {Image2, {360, 328, 25, 25}, {}, TSchrift::Fenster, {}},
+        {Label6,
+         {16, 432, 222, 15},
+         u"Kosten für Aktivkohle bei einem Preis von "_s,
+         TSchrift::Fenster,
+         {}},
+        {Label13, {432, 427, 62, 20}, u"Euro/Jahr"_s, TSchrift::Gross, {}},
+        {Label15, {292, 431, 42, 15}, u"Euro/kg"_s, TSchrift::Fenster, {}},
+        {EditVolumenstrom, {272, 32, 49, 28}, u"100"_s, TSchrift::Gross, {}},
+        {BitBtnDrucken,
+         {529, 295, 121, 33},
+         u"Drucken"_s,
+         TSchrift::Gross,
+         u"auf den Standarddrucker"_s},
+        {BitBtnBeenden, {529, 424, 121, 33}, u"Beenden"_s, TSchrift::Gross, {}},
+        {EditAKInhalt, {424, 32, 49, 28}, u"80"_s, TSchrift::Gross, {}},
+        {EditStandzeit, {360, 387, 65, 28}, u"0"_s, TSchrift::GrossFett, {}},
+        {BitBtnHilfe, {529, 335, 121, 33}, u"Hilfe und Info"_s, TSchrift::Gross, {}},
+        {BitBtnKopieren,
+         {529, 255, 121, 33},
+         u"Kopieren"_s,
+         TSchrift::Gross,
+         u"in die Windows-Zwischenablage kopieren"_s},
+        {BitBtnBerechnen,
+         {529, 215, 121, 33},
+         u"Berechnen"_s,
+         TSchrift::Gross,
+         u"Tabelle berechnen"_s},
+        {Memo1, {471, 374, 33, 25}, {}, TSchrift::Fenster, {}},
+        {GroupBox1, {8, 0, 97, 57}, {}, TSchrift::Fenster, {}},
+        {RadioButtonLuft, {8, 16, 57, 17}, u"Luft"_s, TSchrift::Fenster, {}},
+        {RadioButtonWasser, {8, 32, 73, 17}, u"Wasser"_s, TSchrift::Fenster, {}},
+        {GroupBox2, {112, 0, 113, 57}, {}, TSchrift::Fenster, {}},
+        {RadioButtonCKWBTX, {8, 16, 97, 17}, u"CKW + BTX"_s, TSchrift::Fenster, {}},
+        {RadioButtonPAK, {8, 32, 97, 17}, u"PAK + sonst."_s, TSchrift::Fenster, {}},
+        {StringGrid1, {8, 63, 490, 305}, {}, TSchrift::Fenster, {}},
+        {Panel1, {528, 0, 139, 193}, {}, TSchrift::Fenster, {}},
+        {Label7, {4, 60, 86, 15}, Utf8(Hersteller::NamensteilEins), TSchrift::Arial, {}},
+        {Label8, {4, 76, 106, 15}, Utf8(Hersteller::NamensteilZwei), TSchrift::Arial, {}},
+        {Label9, {4, 92, 101, 15}, Utf8(Hersteller::Strasse), TSchrift::Arial, {}},
+        {Label10, {4, 108, 90, 15}, Utf8(Hersteller::Ort), TSchrift::Arial, {}},
+        {Label11, {4, 124, 107, 15}, u"Tel. "_s + Utf8(Hersteller::Telefon), TSchrift::Arial, {}},
+        {Label12, {4, 140, 114, 15}, u"Fax "_s + Utf8(Hersteller::Fax), TSchrift::Arial, {}},
+        {LabelWebseiten, {4, 156, 117, 15}, Utf8(Hersteller::Webseite), TSchrift::ArialLink, {}},
+        {LabelEmail,
+         {4, 172, 91, 15},
+         Utf8(Hersteller::Email),
+         TSchrift::ArialLink,
+         u"mailto:"_s + Utf8(Hersteller::Email)},
+        {Image1, {4, 2, 113, 57}, {}, TSchrift::Fenster, {}},
+        {EditKosten, {360, 419, 65, 28}, u"0"_s, TSchrift::GrossFett, {}},
+        {EditEinheitspreis, {244, 424, 33, 23}, u"2,50"_s, TSchrift::Fenster, {}},
+    };
+    for (const TBeschreibung& b : beschreibung) {
+        b.Element->setGeometry(b.Ort);
+        b.Element->setFont(Schrift(b.Schrift));
+        if (!b.Hinweis.isEmpty()) {
+            b.Element->setProperty("Hinweis", b.Hinweis);
+        }
+        if (auto* label = qobject_cast<QLabel*>(b.Element)) {
+            label->setText(b.Text);
+            // Labels grow with their text instead of cutting it.
+            if (!b.Text.isEmpty()) {
+                label->adjustSize();
+            }
+        } else if (auto* feld = qobject_cast<QLineEdit*>(b.Element)) {
+            feld->setText(b.Text);
+        } else if (auto* knopf = qobject_cast<QAbstractButton*>(b.Element)) {
+            knopf->setText(b.Text);
+        }
+    }
+
+    // Further settings of the window description.
+    Image2->setVisible(false);
+    Memo1->setVisible(false);
+    EditStandzeit->setReadOnly(true);
+    EditStandzeit->setFocusPolicy(Qt::ClickFocus);
+    RadioButtonLuft->setChecked(true);
+    RadioButtonCKWBTX->setChecked(true);
+    GroupBox2->setEnabled(false);
+    RadioButtonCKWBTX->setEnabled(false);
+    RadioButtonPAK->setEnabled(false);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    for (QLabel* link : {LabelWebseiten, LabelEmail}) {
+        QPalette farben = link->palette();
+        farben.setColor(QPalette::WindowText, Qt::blue);
+        link->setPalette(farben);
+    }
+    Image1->setPixmap(QPixmap(u":/logo-panel.png"_s));
+    Image1->setScaledContents(true);
+
+    BitBtnBerechnen->setIcon(QIcon(u":/rechner.svg"_s));
+    BitBtnKopieren->setIcon(QIcon(u":/kopieren.svg"_s));
+    BitBtnDrucken->setIcon(QIcon(u":/drucker.svg"_s));
+    BitBtnHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BitBtnBeenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    for (QPushButton* knopf :
+         {BitBtnBerechnen, BitBtnKopieren, BitBtnDrucken, BitBtnHilfe, BitBtnBeenden}) {
+        knopf->setIconSize(QSize(16, 16));
+        // Buttons take the focus on click (so the field left runs its exit handler first)
+        // and click on Enter while focused.
+        knopf->setFocusPolicy(Qt::StrongFocus);
+        knopf->setAutoDefault(true);
+    }
+
+    StringGrid1->setColumnCount(5);
+    StringGrid1->setRowCount(14);
+    StringGrid1->ZellenLeeren();
+    m_Delegate = new TZellenDelegate(StringGrid1, [this](QPainter* painter, int spalte, int zeile,
+                                                         const QRect& rect, bool ausgewaehlt) {
+        StringGrid1DrawCell(painter, spalte, zeile, rect, ausgewaehlt);
+    });
+    StringGrid1->setItemDelegate(m_Delegate);
+
+    // Tab order; of each group only the checked button is a tab stop.
+    const QList<QWidget*> tabReihenfolge = {
+        EditVolumenstrom, EditAKInhalt,  BitBtnBerechnen, BitBtnKopieren,    BitBtnDrucken,
+        BitBtnHilfe,      BitBtnBeenden, RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX,
+        RadioButtonPAK,   StringGrid1,   EditKosten,      EditEinheitspreis};
+    for (qsizetype i = 1; i < tabReihenfolge.size(); ++i) {
+        setTabOrder(tabReihenfolge[i - 1], tabReihenfolge[i]);
+    }
+    TabReihenfolgeDerAuswahl();
+
+    // The client area is fixed; the menu bar lies above it.
+    setFixedSize(ClientBreite, ClientHoehe + MainMenu1->sizeHint().height());
+}
+
+void TForm1::TabReihenfolgeDerAuswahl() {
+    for (QRadioButton* knopf :
+         {RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK}) {
+        knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+void TForm1::VerbindungenHerstellen() {
+    TMeldungen& m = *m_Meldungen;
+    auto geschuetzt = [this, &m](void (TForm1::*handler)()) {
+        return
+            [this, &m, handler] { Geschuetzt(m, this, [this, handler] { (this->*handler)(); }); };
+    };
+
+    connect(EditVolumenstrom, &QLineEdit::textChanged, this,
+            geschuetzt(&TForm1::EditVolumenstromChange));
+    connect(EditAKInhalt, &QLineEdit::textChanged, this, geschuetzt(&TForm1::EditAKInhaltChange));
+    connect(EditEinheitspreis, &QLineEdit::textChanged, this,
+            geschuetzt(&TForm1::EditEinheitspreisChange));
+    connect(qApp, &QApplication::focusChanged, this, [this, &m](QWidget* alt, QWidget* neu) {
+        Geschuetzt(m, this, [&] { FokusGewechselt(alt, neu); });
+    });
+
+    connect(BitBtnBerechnen, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtn5Click));
+    connect(BitBtnKopieren, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnKopierenClick));
+    connect(BitBtnDrucken, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnDruckenClick));
+    connect(BitBtnHilfe, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnHilfeClick));
+    connect(BitBtnBeenden, &QPushButton::clicked, this, &QWidget::close);
+    connect(Hilfezeilenabschalten1, &QAction::triggered, this,
+            geschuetzt(&TForm1::Hilfezeilenabschalten1Click));
+
+    // A selection handler runs when the user makes its button the checked one.
+    const std::pair<QRadioButton*, void (TForm1::*)()> auswahl[] = {
+        {RadioButtonLuft, &TForm1::RadioButtonLuftClick},
+        {RadioButtonWasser, &TForm1::RadioButtonWasserClick},
+        {RadioButtonCKWBTX, &TForm1::RadioButtonCKWBTXClick},
+        {RadioButtonPAK, &TForm1::RadioButtonPAKClick},
+    };
+    for (const auto& [knopf, handler] : auswahl) {
+        connect(knopf, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
+            TabReihenfolgeDerAuswahl();
+            if (gewaehlt) {
+                Geschuetzt(m, this, [this, handler] {
+                    (this->*handler)();
+                    NachAuswahlKlick();
+                });
+            }
+        });
+    }
+
+    connect(StringGrid1, &TStringGrid::TasteGedrueckt, this, [this, &m](int taste) {
+        Geschuetzt(m, this, [this, taste] { StringGrid1KeyDown(taste); });
+    });
+    connect(StringGrid1, &TStringGrid::MausGedrueckt, this,
+            geschuetzt(&TForm1::StringGrid1MouseDown));
+
+    // Clicks on the read-only service-life field and on the two link labels.
+    for (QWidget* element :
+         {static_cast<QWidget*>(EditStandzeit), static_cast<QWidget*>(LabelWebseiten),
+          static_cast<QWidget*>(LabelEmail)}) {
+        element->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* maus = static_cast<QMouseEvent*>(event);
+        auto* element = static_cast<QWidget*>(objekt);
+        if (maus->button() == Qt::LeftButton &&
+            element->rect().contains(maus->position().toPoint())) {
+            Geschuetzt(*m_Meldungen, this, [&] {
+                if (objekt == EditStandzeit) {
+                    EditStandzeitClick();
+                } else if (objekt == LabelWebseiten) {
+                    LabelWebseitenClick();
+                } else if (objekt == LabelEmail) {
+                    LabelEmailClick();
+                }
+            });
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+// Start-up and shut-down.
+
+void TForm1::FormCreate() {
+    TEinstellungswerte werte; // the start values
+    AktivkohlePreisWasser = werte.AktivkohlePreisWasser;
+    AktivkohlePreisLuft = werte.AktivkohlePreisLuft;
+    VolumenstromWasser = werte.VolumenstromWasser;
+    VolumenstromLuft = werte.VolumenstromLuft;
+    AktivkohleInhaltWasser = werte.AktivkohleInhaltWasser;
+    AktivkohleInhaltLuft = werte.AktivkohleInhaltLuft;
+    move(werte.Left, werte.Top);
+
+    // A faulty stored value is reported and keeps its start value; reading goes on.
+    EinstellungenLesen(werte, [this](const QString& fehler) {
+        m_Meldungen->Fehlerbox(this, MitSchlusspunkt(fehler));
+    });
+    AktivkohlePreisWasser = werte.AktivkohlePreisWasser;
+    AktivkohlePreisLuft = werte.AktivkohlePreisLuft;
+    VolumenstromWasser = werte.VolumenstromWasser;
+    VolumenstromLuft = werte.VolumenstromLuft;
+    AktivkohleInhaltWasser = werte.AktivkohleInhaltWasser;
+    AktivkohleInhaltLuft = werte.AktivkohleInhaltLuft;
+    FensterPlatzieren(werte.Left, werte.Top);
+
+    // Each text that changes runs its change handler, which stores the value read back into
+    // the air value and runs a pass over the still empty working list.
+    FeldwerteZeigen(AktivkohlePreisLuft, VolumenstromLuft, AktivkohleInhaltLuft);
+    InitStofflisten();
+    TabellenSchriftgroesseFestlegen();
+}
+
+void TForm1::FensterPlatzieren(int links, int oben) {
+    // A stored place where no screen shows enough of the title bar to grab it (a monitor
+    // removed since) would open the window out of reach: use the start place instead.
+    const QRect titelleiste(links, oben, width(), 30);
+    bool sichtbar = false;
+    for (const QScreen* bildschirm : QGuiApplication::screens()) {
+        const QRect teil = bildschirm->geometry().intersected(titelleiste);
+        if (teil.width() >= 50 && teil.height() >= 10) {
+            sichtbar = true;
+            break;
+        }
+    }
+    if (!sichtbar) {
+        links = 100;
+        oben = 100;
+    }
+    move(links, oben);
+}
+
+void TForm1::TabellenSchriftgroesseFestlegen() {
+    // Qt 6 keeps 96 logical dots per inch and reports the rest of a high-resolution screen as
+    // the device pixel ratio; together they are the pixels per inch the system reports.
+    TabellenSchriftgroesse = 9;
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
+        if (bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio() > 100.0) {
+            TabellenSchriftgroesse = 8;
+        }
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The air set-up belongs to the first activation only: later ones (after the information
+    // window or a message box had the focus) would throw away typed concentrations.
+    if (!m_ErsteAktivierungErledigt) {
+        m_ErsteAktivierungErledigt = true;
+        Geschuetzt(*m_Meldungen, this, [this] { FormActivate(); });
+    }
+}
+
+void TForm1::FormActivate() {
+    RadioButtonLuftClick();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose() {
+    TEinstellungswerte werte;
+    werte.AktivkohlePreisWasser = AktivkohlePreisWasser;
+    werte.AktivkohlePreisLuft = AktivkohlePreisLuft;
+    werte.VolumenstromWasser = VolumenstromWasser;
+    werte.VolumenstromLuft = VolumenstromLuft;
+    werte.AktivkohleInhaltWasser = AktivkohleInhaltWasser;
+    werte.AktivkohleInhaltLuft = AktivkohleInhaltLuft;
+    werte.Top = pos().y();
+    werte.Left = pos().x();
+    // When the settings cannot be written the user learns it once; the window closes anyway,
+    // since refusing would keep the program from ever ending.
+    if (const std::optional<QString> fehler = EinstellungenSchreiben(werte)) {
+        m_Meldungen->Fehlerbox(this, MitSchlusspunkt(*fehler));
+    }
+}
+
+// Medium and list selection.
+
+void TForm1::FeldwerteZeigen(double preis, double strom, std::int32_t inhalt) {
+    const std::string trenner = Dezimaltrenner();
+    EditEinheitspreis->setText(QString::fromStdString(FormatPreis(preis, trenner)));
+    EditVolumenstrom->setText(QString::fromStdString(FormatSignifikant(2, strom, trenner)));
+    EditAKInhalt->setText(QString::number(inhalt));
+}
+
+void TForm1::TabelleFuerListe(TListe liste) {
+    // New rows get their items too: ZellenLeeren after the row count empties them all.
+    const int zeilen = TabellenZeilen(liste);
+    StringGrid1->setRowCount(zeilen);
+    StringGrid1->ZellenLeeren();
+    QRect ort = StringGrid1->geometry();
+    ort.setHeight(TStringGrid::HoeheFuer(zeilen));
+    StringGrid1->setGeometry(ort);
+    StringGrid1->setColumnWidth(0, 126); // 125 pixels and the grid line
+    TabelleEinrichten(*this, liste);
+}
+
+void TForm1::RadioButtonLuftClick() {
+    FeldwerteZeigen(AktivkohlePreisLuft, VolumenstromLuft, AktivkohleInhaltLuft);
+    GroupBox2->setEnabled(false);
+    RadioButtonCKWBTX->setEnabled(false);
+    RadioButtonPAK->setEnabled(false);
+    TabelleFuerListe(TListe::Luft);
+    ErsteKonzentrationWaehlen();
+}
+
+void TForm1::RadioButtonWasserClick() {
+    FeldwerteZeigen(AktivkohlePreisWasser, VolumenstromWasser, AktivkohleInhaltWasser);
+    GroupBox2->setEnabled(true);
+    RadioButtonCKWBTX->setEnabled(true);
+    RadioButtonPAK->setEnabled(true);
+    if (RadioButtonCKWBTX->isChecked()) {
+        TabelleFuerListe(TListe::CKWBTX);
+    }
+    if (RadioButtonPAK->isChecked()) {
+        TabelleFuerListe(TListe::PAK);
+    }
+    ErsteKonzentrationWaehlen();
+}
+
+void TForm1::RadioButtonCKWBTXClick() {
+    RadioButtonWasserClick();
+}
+
+void TForm1::RadioButtonPAKClick() {
+    RadioButtonWasserClick();
+}
+
+void TForm1::ErsteKonzentrationWaehlen() {
+    StringGrid1->setCurrentCell(2, 1, QItemSelectionModel::ClearAndSelect);
+    StringGrid1->setFocus();
+}
+
+void TForm1::NachAuswahlKlick() {
+    // The passes run by the field changes of a selection computed over the previous list's
+    // table; their results do not belong beside the new table of zeros.
+    EditStandzeit->setText(u"-"_s);
+    EditKosten->setText(u"-"_s);
+}
+
+// Input handling.
+
+void TForm1::EditVolumenstromChange() {
+    const QString text = EditVolumenstrom->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    const std::optional<double> wert = TextZuDouble(text.toStdString(), Dezimaltrenner());
+    if (!wert) {
+        m_Meldungen->Meldung(this, u"Fehler beim Erkennen der Zahl des Volumenstroms"_s);
+        return;
+    }
+    (RadioButtonLuft->isChecked() ? VolumenstromLuft : VolumenstromWasser) = *wert;
+    BitBtnBerechnenClick();
+}
+
+void TForm1::EditAKInhaltChange() {
+    const QString text = EditAKInhalt->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    const std::optional<std::int32_t> wert = TextZuInteger(text.toStdString());
+    if (!wert) {
+        m_Meldungen->Meldung(this, u"Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s);
+        return;
+    }
+    (RadioButtonLuft->isChecked() ? AktivkohleInhaltLuft : AktivkohleInhaltWasser) = *wert;
+    BitBtnBerechnenClick();
+}
+
+void TForm1::EditEinheitspreisChange() {
+    const QString text = EditEinheitspreis->text();
+    if (text.isEmpty()) {
+        return;
+    }
+    const std::optional<double> wert = TextZuDouble(text.toStdString(), Dezimaltrenner());
+    if (!wert) {
+        m_Meldungen->Meldung(this, u"Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s);
+        return;
+    }
+    (RadioButtonLuft->isChecked() ? AktivkohlePreisLuft : AktivkohlePreisWasser) = *wert;
+    BitBtnBerechnenClick();
+}
+
+void TForm1::FokusGewechselt(QWidget* alt, QWidget* neu) {
+    // Only a move to another control of this window counts as leaving the field; a box, a
+    // menu or another program taking the focus does not.
+    if (neu == nullptr || neu->window() != this) {
+        return;
+    }
+    if (alt == EditVolumenstrom) {
+        EditVolumenstromExit();
+    } else if (alt == EditAKInhalt) {
+        EditAKInhaltExit();
+    }
+}
+
+void TForm1::EditVolumenstromExit() {
+    BitBtnBerechnenClick();
+}
+
+void TForm1::EditAKInhaltExit() {
+    BitBtnBerechnenClick();
+}
+
+void TForm1::EditStandzeitClick() {
+    m_Meldungen->Informationsdialog(this, u"Bitte hier nichts eingeben"_s);
+}
+
+void TForm1::BitBtn5Click() {
+    BitBtnBerechnenClick();
+}
+
+void TForm1::StringGrid1KeyDown(int key) {
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        BitBtnBerechnenClick();
+    }
+}
+
+void TForm1::StringGrid1MouseDown() {
+    BitBtnBerechnenClick();
+}
+
+void TForm1::BitBtnBerechnenClick() {
+    BerechnungsDurchlauf(*this);
+}
+
+// Reports.
+
+TBerichtDaten TForm1::BerichtDaten() const {
+    TBerichtDaten daten;
+    daten.Fenstertitel = windowTitle();
+    daten.LuftGewaehlt = RadioButtonLuft->isChecked();
+    daten.VolumenstromBeschriftung = Label1->text();
+    daten.AKInhaltBeschriftung = Label2->text();
+    daten.Volumenstrom = EditVolumenstrom->text();
+    daten.AKInhalt = EditAKInhalt->text();
+    daten.Einheitspreis = EditEinheitspreis->text();
+    daten.Standzeit = EditStandzeit->text();
+    daten.Kosten = EditKosten->text();
+    for (int zeile = 0; zeile < StringGrid1->rowCount(); ++zeile) {
+        QStringList zellen;
+        for (int spalte = 0; spalte < StringGrid1->columnCount(); ++spalte) {
+            zellen.append(QString::fromStdString(Zelle(spalte, zeile)));
+        }
+        daten.Zellen.append(zellen);
+    }
+    return daten;
+}
+
+void TForm1::BitBtnKopierenClick() {
+    BitBtnBerechnenClick();
+    BerichtKopieren(BerichtDaten());
+}
+
+void TForm1::BitBtnDruckenClick() {
+    BitBtnBerechnenClick();
+    BerichtDrucken(this, BerichtDaten());
+}
+
+// The pass's view of this window.
+
+std::string TForm1::Dezimaltrenner() const {
+    return QLocale::system().decimalPoint().toStdString();
+}
+
+std::string TForm1::FeldText(TFeld feld) const {
+    switch (feld) {
+    case TFeld::Volumenstrom:
+        return EditVolumenstrom->text().toStdString();
+    case TFeld::AKInhalt:
+        return EditAKInhalt->text().toStdString();
+    case TFeld::Standzeit:
+        return EditStandzeit->text().toStdString();
+    case TFeld::Kosten:
+        return EditKosten->text().toStdString();
+    }
+    return {};
+}
+
+void TForm1::SetzeFeldText(TFeld feld, const std::string& text) {
+    const QString neu = QString::fromStdString(text);
+    switch (feld) {
+    case TFeld::Volumenstrom:
+        EditVolumenstrom->setText(neu);
+        break;
+    case TFeld::AKInhalt:
+        EditAKInhalt->setText(neu);
+        break;
+    case TFeld::Standzeit:
+        EditStandzeit->setText(neu);
+        break;
+    case TFeld::Kosten:
+        EditKosten->setText(neu);
+        break;
+    }
+}
+
+void TForm1::SetzeStandzeitBeschriftung(const std::string& text) {
+    Label3->setText(QString::fromStdString(text));
+    Label3->adjustSize();
+}
+
+int TForm1::Zeilenzahl() const {
+    return StringGrid1->rowCount();
+}
+
+std::string TForm1::Zelle(int spalte, int zeile) const {
+    const QTableWidgetItem* zelle = StringGrid1->item(zeile, spalte);
+    return zelle != nullptr ? zelle->text().toStdString() : std::string();
+}
+
+void TForm1::SetzeZelle(int spalte, int zeile, const std::string& text) {
+    if (QTableWidgetItem* zelle = StringGrid1->item(zeile, spalte)) {
+        zelle->setText(QString::fromStdString(text));
+    }
+}
+
+std::optional<double> TForm1::Preis() const {
+    // While the price field shows no number, the result would belong to another price than
+    // the one on screen.
+    if (!TextZuDouble(EditEinheitspreis->text().toStdString(), Dezimaltrenner())) {
+        return std::nullopt;
+    }
+    return RadioButtonWasser->isChecked() ? AktivkohlePreisWasser : AktivkohlePreisLuft;
+}
+
+void TForm1::Informationsdialog(const std::string& text) {
+    m_Meldungen->Informationsdialog(this, QString::fromStdString(text));
+}
+
+void TForm1::Meldung(const std::string& text) {
+    m_Meldungen->Meldung(this, QString::fromStdString(text));
+}
