@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,6 +111,10 @@ struct TTeilDatei {
     TEinstellungswerte erwartet;
 };
 
+void PrintTo(const TTeilDatei& fall, std::ostream* aus) {
+    *aus << fall.fall;
+}
+
 class TeilDateiTest : public EinstellungsDateiTest,
                       public ::testing::WithParamInterface<TTeilDatei> {};
 
@@ -203,6 +208,10 @@ struct TFehlerhafterWert {
     const char* text;
 };
 
+void PrintTo(const TFehlerhafterWert& fall, std::ostream* aus) {
+    *aus << fall.name << "=" << fall.text;
+}
+
 class FehlerhafterWertTest : public EinstellungsDateiTest,
                              public ::testing::WithParamInterface<TFehlerhafterWert> {};
 
@@ -210,9 +219,13 @@ class FehlerhafterWertTest : public EinstellungsDateiTest,
 // keeps its start value, the other seven are read.
 TEST_P(FehlerhafterWertTest, IsReportedAndTheRestIsRead) {
     const auto& fall = GetParam();
-    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    // Written by hand rather than by a first write: QSettings keeps a file it has seen in
+    // memory and would miss a change of the same size within the same millisecond.
+    QByteArray inhalt = "[General]\nAktivkohlePreisWasser=3.25\nAktivkohlePreisLuft=4.5\n"
+                        "VolumenstromWasser=25\nVolumenstromLuft=333\n"
+                        "AktivkohleInhaltWasser=150\nAktivkohleInhaltLuft=90\nTop=-20\n"
+                        "Left=-1680\n";
     const QByteArray zeile = QByteArray(fall.name) + '=';
-    QByteArray inhalt = DateiInhalt();
     const auto anfang = inhalt.indexOf("\n" + zeile) + 1;
     ASSERT_GT(anfang, 0);
     inhalt.replace(anfang, inhalt.indexOf('\n', anfang) - anfang, zeile + fall.text);
