@@ -4,16 +4,20 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -25,11 +29,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void druckenUeberWarteschlange();
+    void druckdialog();
 
 private:
     QTemporaryDir m_ordner;
     QProcess m_cupsd;
-    QString m_pdfDatei;
+    QDateTime m_beginn;
 };
 
 namespace {
@@ -62,6 +67,36 @@ QString PdfOrdner() {
     return QString::fromLocal8Bit(benutzer ? benutzer->pw_dir : "/root") + u"/PDF"_s;
 }
 
+QStringList Auftraege(const QString& welche) {
+    return Ausgabe(u"lpstat"_s, {u"-W"_s, welche, u"-o"_s, Warteschlange})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+// Answers the print dialog as soon as it is open: chooses the test queue and confirms, or
+// cancels.
+void DruckdialogBeantworten(QObject* eltern, bool drucken) {
+    auto* zeitgeber = new QTimer(eltern);
+    zeitgeber->setInterval(10);
+    QObject::connect(zeitgeber, &QTimer::timeout, eltern, [zeitgeber, drucken] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        zeitgeber->stop();
+        zeitgeber->deleteLater();
+        if (!drucken) {
+            dialog->reject();
+            return;
+        }
+        for (QComboBox* auswahl : dialog->findChildren<QComboBox*>()) {
+            const int stelle = auswahl->findText(Warteschlange);
+            if (stelle >= 0)
+                auswahl->setCurrentIndex(stelle);
+        }
+        dialog->accept();
+    });
+    zeitgeber->start();
+}
+
 } // namespace
 
 void TestDruckCups::initTestCase() {
@@ -72,6 +107,7 @@ void TestDruckCups::initTestCase() {
             QSKIP(qPrintable(u"No CUPS server started: %1 is missing (packages cups and "
                              "printer-driver-cups-pdf)"_s.arg(datei)));
     QVERIFY(m_ordner.isValid());
+    m_beginn = QDateTime::currentDateTime().addSecs(-1);
 
     // A server of our own, on a private socket with its own spool and state, so the test
     // neither needs nor disturbs a system scheduler. The filters run as user lp and must
@@ -121,8 +157,20 @@ void TestDruckCups::initTestCase() {
 }
 
 void TestDruckCups::cleanupTestCase() {
-    if (!m_pdfDatei.isEmpty())
-        QFile::remove(m_pdfDatei);
+    // Remove the files our jobs left in the user's PDF folder, and only those.
+    if (m_cupsd.state() == QProcess::Running) {
+        static const QRegularExpression nummer(u"^\\S+-(\\d+)\\s"_s);
+        for (const QString& zeile : Auftraege(u"completed"_s)) {
+            const QRegularExpressionMatch m = nummer.match(zeile);
+            if (!m.hasMatch())
+                continue;
+            for (const QFileInfo& datei :
+                 QDir(PdfOrdner())
+                     .entryInfoList({u"*job_%1.pdf"_s.arg(m.captured(1))}, QDir::Files))
+                if (datei.lastModified() >= m_beginn)
+                    QFile::remove(datei.filePath());
+        }
+    }
     if (m_cupsd.state() != QProcess::NotRunning) {
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(10000))
@@ -160,11 +208,11 @@ void TestDruckCups::druckenUeberWarteschlange() {
              qPrintable(u"no new PDF from the queue in %1; server log:\n%2"_s.arg(
                  PdfOrdner(),
                  Ausgabe(u"tail"_s, {u"-n"_s, u"30"_s, m_ordner.filePath(u"log/error_log"_s)}))));
-    m_pdfDatei = dateien.first().filePath();
+    const QString pdfDatei = dateien.first().filePath();
 
     // The file went through Ghostscript, so its words cannot be read back: check its pages,
     // its size and that the page shows text and the logo's green.
-    const QString info = Ausgabe(u"pdfinfo"_s, {m_pdfDatei});
+    const QString info = Ausgabe(u"pdfinfo"_s, {pdfDatei});
     QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(info));
     const QSizeF seite = drucker.pageLayout().fullRect(QPageLayout::Point).size();
     const QRegularExpressionMatch groesse =
@@ -174,7 +222,7 @@ void TestDruckCups::druckenUeberWarteschlange() {
     QCOMPARE(qRound(groesse.captured(2).toDouble()), qRound(seite.height()));
 
     const QString bildStamm = m_ordner.filePath(u"seite"_s);
-    Ausgabe(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-singlefile"_s, u"-png"_s, m_pdfDatei, bildStamm});
+    Ausgabe(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-singlefile"_s, u"-png"_s, pdfDatei, bildStamm});
     const QImage bild(bildStamm + u".png"_s);
     QVERIFY(!bild.isNull());
     int dunkel = 0, gruen = 0;
@@ -188,6 +236,24 @@ void TestDruckCups::druckenUeberWarteschlange() {
         }
     QVERIFY2(dunkel > 1000, "the page carries text");
     QVERIFY2(gruen > 10, "the page carries the logo");
+}
+
+// The user's path: cancelling the dialog prints nothing, confirming it prints one page on the
+// chosen queue.
+void TestDruckCups::druckdialog() {
+    const qsizetype vorher = Auftraege(u"completed"_s).size();
+
+    DruckdialogBeantworten(this, false);
+    BerichtDrucken(nullptr, BeispielDaten(false, 13));
+    DruckdialogBeantworten(this, true);
+    BerichtDrucken(nullptr, BeispielDaten(false, 13));
+
+    // Both prints have reached the server when the dialog calls return; wait until it has
+    // finished every job, then count.
+    QTRY_VERIFY_WITH_TIMEOUT(Auftraege(u"not-completed"_s).isEmpty() &&
+                                 Auftraege(u"completed"_s).size() > vorher,
+                             40000);
+    QCOMPARE(Auftraege(u"completed"_s).size(), vorher + 1);
 }
 
 QTEST_MAIN(TestDruckCups)
