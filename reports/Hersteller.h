@@ -3,7 +3,7 @@
 // information window, the clipboard report and the printed letterhead. UTF-8 texts.
 
 namespace Hersteller {
-inline constexpr const char* NamensteilEins = "Tessavo Gesellschaft"; // Label7
+inline constexpr const char* NamensteilEins = "Tessavo Gesellschaft";  // Label7
 inline constexpr const char* NamensteilZwei = "für Umwelttechnik mbH"; // Label8
 // The full name after the brand word "Tessavo" (the information window writes the brand
 // in front of it).
