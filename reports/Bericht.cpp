@@ -172,8 +172,6 @@ QString DatumHeute() {
 
 void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
     QFont schrift(Text(DruckSchriftart));
-    maler.setBackgroundMode(Qt::OpaqueMode);
-    maler.setBackground(Qt::white);
     QSvgRenderer logo(Text(LogoDatei));
     for (const TZeichenSchritt& schritt : seite) {
         switch (schritt.Art) {
@@ -182,6 +180,9 @@ void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
                 schrift.setPointSize(schritt.Punktgroesse);
                 maler.setFont(schrift);
             }
+            // Every text on a white box of its own size, so a later text covers an earlier one.
+            maler.setBackgroundMode(Qt::OpaqueMode);
+            maler.setBackground(Qt::white);
             maler.setPen(QPen(Qt::black));
             // drawText places the baseline; the step gives the top of the line.
             const int oberlaenge = maler.fontMetrics().ascent();
