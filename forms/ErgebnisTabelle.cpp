@@ -21,8 +21,10 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setLineWidth(1);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // Typing replaces the cell's text, as it does in a spreadsheet; a double click, F2 or Enter
+    // edit it in place.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     // The Tab key leaves the table.
     setTabKeyNavigation(false);
     setWordWrap(false);

@@ -639,6 +639,7 @@ void TForm1::StringGrid1MouseDown() {
 
 void TForm1::BitBtnBerechnenClick() {
     BerechnungsDurchlauf(*this);
+    emit Berechnet();
 }
 
 // Reports.

@@ -149,6 +149,10 @@ public:
     void Informationsdialog(const std::string& text) override;
     void Meldung(const std::string& text) override;
 
+signals:
+    // After every calculation pass, also one that ended early or ran nested in another.
+    void Berechnet();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,730 @@
+// The main window driven as a user drives it: keys and mouse clicks into the real widgets,
+// then checks of what the window shows and which boxes it raised.
+
+#include "ErgebnisTabelle.h"
+#include "Meldungen.h"
+#include "Stoffliste.h"
+#include "TessavoAktivkohleBeladungU1.h"
+#include "reports/Bericht.h"
+#include "settings/Einstellungen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records every box instead of showing it.
+struct TMeldungsProtokoll : TMeldungen {
+    QStringList Eintraege; // "Info: ...", "Meldung: ...", "Fehler: ..."
+    void Informationsdialog(QWidget*, const QString& text) override {
+        Eintraege.append(u"Info: "_s + text);
+    }
+    void Meldung(QWidget*, const QString& text) override {
+        Eintraege.append(u"Meldung: "_s + text);
+    }
+    void Fehlerbox(QWidget*, const QString& text) override {
+        Eintraege.append(u"Fehler: "_s + text);
+    }
+};
+
+// A number text with the locale's decimal separator in place of the comma.
+QString Z(QString text) {
+    return text.replace(u',', QLocale::system().decimalPoint());
+}
+
+// The separator that the locale does not use.
+QString FremderTrenner() {
+    return QLocale::system().decimalPoint() == u","_s ? u"."_s : u","_s;
+}
+
+const QString FlowDialog =
+    u"Info: Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"_s;
+
+} // namespace
+
+class TestHauptfenster : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir* m_Konfiguration = nullptr;
+    TMeldungsProtokoll m_Boxen;
+    std::unique_ptr<TForm1> m_Fenster;
+    int m_Durchlaeufe = 0;
+
+    // Starts the program's window, with these stored settings or as on a first start.
+    void Starten(const std::optional<TEinstellungswerte>& gespeichert = std::nullopt) {
+        if (gespeichert) {
+            QVERIFY(!EinstellungenSchreiben(*gespeichert));
+        }
+        m_Fenster = std::make_unique<TForm1>(&m_Boxen);
+        m_Fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_Fenster.get()));
+        connect(m_Fenster.get(), &TForm1::Berechnet, this, [this] { ++m_Durchlaeufe; });
+        m_Durchlaeufe = 0;
+    }
+
+    TForm1& F() { return *m_Fenster; }
+
+    QString Zelle(int spalte, int zeile) {
+        const QTableWidgetItem* zelle = F().StringGrid1->item(zeile, spalte);
+        return zelle ? zelle->text() : QString();
+    }
+
+    // Passes since the last call.
+    int Durchlaeufe() { return std::exchange(m_Durchlaeufe, 0); }
+
+    QWidget* Fokus() { return QApplication::focusWidget(); }
+
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(Fokus(), taste, mod);
+    }
+
+    // Types key by key into whatever has the focus, as the keyboard does.
+    void Tippen(const QString& text) {
+        for (QChar zeichen : text)
+            QTest::keyClicks(Fokus(), QString(zeichen));
+    }
+
+    void FeldLeeren(QLineEdit* feld) {
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_Delete);
+    }
+
+    // Replaces the field's whole text at once, as pasting does.
+    void Einfuegen(QLineEdit* feld, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        feld->setFocus();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(feld->text(), text);
+    }
+
+    void ZelleKlicken(int spalte, int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
+        auto* tabelle = F().StringGrid1;
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, spalte));
+        QTest::mouseClick(tabelle->viewport(), knopf, {}, ort.center());
+    }
+
+    // Benzol 50 and Toluol 120 typed into the air table, flow 100, carbon mass 80, price 2,50.
+    void Beispiel() {
+        Einfuegen(F().EditEinheitspreis, Z(u"2,50"_s));
+        Einfuegen(F().EditVolumenstrom, u"100"_s);
+        Einfuegen(F().EditAKInhalt, u"80"_s);
+        ZelleKlicken(1, 2);
+        Tippen(u"50"_s);
+        Taste(Qt::Key_Down);
+        Tippen(u"120"_s);
+        Taste(Qt::Key_Return);
+        m_Boxen.Eintraege.clear();
+        Durchlaeufe();
+    }
+
+    QStringList SpalteNull() {
+        QStringList namen;
+        for (int zeile = 0; zeile < F().StringGrid1->rowCount(); ++zeile)
+            namen.append(Zelle(0, zeile));
+        return namen;
+    }
+
+private slots:
+    void init() {
+        m_Konfiguration = new QTemporaryDir();
+        QVERIFY(m_Konfiguration->isValid());
+        qputenv("HOME", m_Konfiguration->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_Konfiguration->path() + u"/.config"_s).toLocal8Bit());
+        m_Boxen.Eintraege.clear();
+        // Each test is a fresh program start: no list loaded yet.
+        AnzahlStoffe = 0;
+    }
+
+    void cleanup() {
+        m_Fenster.reset();
+        delete m_Konfiguration;
+        m_Konfiguration = nullptr;
+    }
+
+    void ersterStart() {
+        Starten();
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"2,00"_s));
+        QCOMPARE(F().EditVolumenstrom->text(), u"200"_s);
+        QCOMPARE(F().EditAKInhalt->text(), u"75"_s);
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+        QCOMPARE(F().EditKosten->text(), u"-"_s); // cost follows the service life
+        QCOMPARE(F().Label3->text(),
+                 u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von 75 kg"_s);
+        QCOMPARE(F().pos(), QPoint(200, 200));
+        QCOMPARE(F().StringGrid1->rowCount(), 15);
+        QCOMPARE(F().StringGrid1->height(), 317);
+        QCOMPARE(F().StringGrid1->columnWidth(0), 126);
+        QCOMPARE(Zelle(0, 2), u"Benzol"_s);
+        QCOMPARE(Zelle(0, 14), u"Summen"_s);
+        for (int zeile = 2; zeile < 14; ++zeile)
+            QCOMPARE(Zelle(1, zeile), u"0"_s);
+        QCOMPARE(F().StringGrid1->currentRow(), 2);
+        QCOMPARE(F().StringGrid1->currentColumn(), 1);
+        QCOMPARE(F().StringGrid1->selectedItems().size(), 1);
+        QCOMPARE(Fokus(), F().StringGrid1);
+        QVERIFY(!F().GroupBox2->isEnabled());
+        QVERIFY(!F().RadioButtonPAK->isEnabled());
+        QCOMPARE(TabellenSchriftgroesse, 9);
+        QCOMPARE(F().centralWidget()->size(), QSize(664, 472));
+        QCOMPARE(F().minimumSize(), F().maximumSize());
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void gespeicherteWerteOhneAenderung() {
+        TEinstellungswerte werte;
+        werte.AktivkohlePreisLuft = 2.5;
+        werte.VolumenstromLuft = 100;
+        werte.AktivkohleInhaltLuft = 80;
+        Starten(werte);
+        if (QLocale::system().decimalPoint() != u",")
+            QSKIP("the designed price text \"2,50\" matches only on a comma locale");
+        // No field changed its text, so no pass ran at start-up.
+        QCOMPARE(F().EditStandzeit->text(), u"0"_s);
+        QCOMPARE(F().EditKosten->text(), u"0"_s);
+        QCOMPARE(F().Label3->text(), u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s);
+        QCOMPARE(F().pos(), QPoint(100, 100));
+    }
+
+    void gespeicherterLuftstromGerundet() {
+        TEinstellungswerte werte;
+        werte.VolumenstromLuft = 1234;
+        Starten(werte);
+        QCOMPARE(F().EditVolumenstrom->text(), u"1200"_s);
+        QCOMPARE(F().StromLuft(), 1200.0);
+    }
+
+    void fehlerhafterGespeicherterWert() {
+        TEinstellungswerte werte;
+        werte.AktivkohleInhaltLuft = 60;
+        QVERIFY(!EinstellungenSchreiben(werte));
+        QFile datei(EinstellungsDatei());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QString inhalt = QString::fromUtf8(datei.readAll());
+        datei.close();
+        inhalt.replace(QRegularExpression(u"AktivkohlePreisLuft=[^\\n]*"_s),
+                       u"AktivkohlePreisLuft=abc"_s);
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(inhalt.toUtf8());
+        datei.close();
+
+        Starten();
+        // Reported once, without an added full stop after the closing quotation mark; the
+        // rest of the start-up still runs.
+        QCOMPARE(m_Boxen.Eintraege,
+                 QStringList{u"Fehler: Ungültiger Datentyp für 'AktivkohlePreisLuft'"_s});
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"1,00"_s));
+        QCOMPARE(F().EditAKInhalt->text(), u"60"_s);
+        QCOMPARE(F().StringGrid1->rowCount(), 15);
+    }
+
+    void fensterplatz_data() {
+        QTest::addColumn<QPoint>("gespeichert");
+        QTest::addColumn<QPoint>("erwartet");
+        QTest::newRow("on the screen stays") << QPoint(150, 40) << QPoint(150, 40);
+        QTest::newRow("far right of every screen gives 100, 100")
+            << QPoint(5000, 40) << QPoint(100, 100);
+        QTest::newRow("below every screen gives 100, 100") << QPoint(40, 5000) << QPoint(100, 100);
+        QTest::newRow("far left, negative, gives 100, 100")
+            << QPoint(-2000, 40) << QPoint(100, 100);
+        QTest::newRow("title bar partly on the screen stays")
+            << QPoint(-500, 40) << QPoint(-500, 40);
+    }
+
+    void fensterplatz() {
+        QFETCH(QPoint, gespeichert);
+        QFETCH(QPoint, erwartet);
+        TEinstellungswerte werte;
+        werte.Left = gespeichert.x();
+        werte.Top = gespeichert.y();
+        QVERIFY(!EinstellungenSchreiben(werte));
+        m_Fenster = std::make_unique<TForm1>(&m_Boxen);
+        QCOMPARE(F().pos(), erwartet);
+    }
+
+    void wasserUndListen() {
+        TEinstellungswerte werte;
+        werte.AktivkohlePreisLuft = 2.5;
+        werte.AktivkohlePreisWasser = 3;
+        werte.VolumenstromWasser = 125;
+        werte.AktivkohleInhaltWasser = 90;
+        Starten(werte);
+        Beispiel();
+        QVERIFY(F().EditStandzeit->text() != u"-");
+
+        QStringList reihenfolge;
+        for (QLineEdit* feld : {F().EditEinheitspreis, F().EditVolumenstrom, F().EditAKInhalt})
+            connect(feld, &QLineEdit::textChanged, this,
+                    [&reihenfolge, feld] { reihenfolge.append(feld->objectName()); });
+        F().EditEinheitspreis->setObjectName(u"Preis"_s);
+        F().EditVolumenstrom->setObjectName(u"Strom"_s);
+        F().EditAKInhalt->setObjectName(u"Inhalt"_s);
+
+        QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+        QCOMPARE(reihenfolge, (QStringList{u"Preis"_s, u"Strom"_s, u"Inhalt"_s}));
+        QCOMPARE(Durchlaeufe(), 3); // one per changed field
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"3,00"_s));
+        QCOMPARE(F().EditVolumenstrom->text(), u"130"_s);
+        QCOMPARE(F().StromWasser(), 130.0);
+        QCOMPARE(F().EditAKInhalt->text(), u"90"_s);
+        // Results of passes over the previous table are not shown beside the new one.
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+        QCOMPARE(F().EditKosten->text(), u"-"_s);
+        QVERIFY(F().GroupBox2->isEnabled());
+        QCOMPARE(F().StringGrid1->rowCount(), 13);
+        QCOMPARE(F().StringGrid1->height(), 275);
+        QCOMPARE(Zelle(1, 1), u"[µg/l]"_s);
+        QCOMPARE(Zelle(0, 12), u"Summen"_s);
+        QCOMPARE(Zelle(1, 2), u"0"_s);
+        QCOMPARE(F().StringGrid1->currentRow(), 2);
+        QCOMPARE(Fokus(), F().StringGrid1);
+
+        reihenfolge.clear();
+        QTest::mouseClick(F().RadioButtonPAK, Qt::LeftButton);
+        QVERIFY(reihenfolge.isEmpty()); // the same water values again
+        QCOMPARE(Durchlaeufe(), 0);
+        QCOMPARE(F().StringGrid1->rowCount(), 10);
+        QCOMPARE(F().StringGrid1->height(), 212);
+        QCOMPARE(Zelle(0, 0), u"PAK und"_s);
+        QCOMPARE(Zelle(0, 9), u"Summen"_s);
+        QCOMPARE(F().StringGrid1->currentRow(), 2);
+        QCOMPARE(F().StringGrid1->currentColumn(), 1);
+
+        // A price typed as "3,5" comes back as "3,50" when the list changes.
+        Einfuegen(F().EditEinheitspreis, Z(u"3,5"_s));
+        reihenfolge.clear();
+        QTest::mouseClick(F().RadioButtonCKWBTX, Qt::LeftButton);
+        QCOMPARE(reihenfolge, QStringList{u"Preis"_s});
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"3,50"_s));
+        QCOMPARE(F().StringGrid1->rowCount(), 13);
+
+        QTest::mouseClick(F().RadioButtonLuft, Qt::LeftButton);
+        QCOMPARE(F().StringGrid1->rowCount(), 15);
+        QVERIFY(!F().GroupBox2->isEnabled());
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"2,50"_s));
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void medienGetrennt() {
+        Starten();
+        QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+        Einfuegen(F().EditVolumenstrom, u"25"_s);
+        Einfuegen(F().EditAKInhalt, u"33"_s);
+        Einfuegen(F().EditEinheitspreis, Z(u"4,5"_s));
+        QCOMPARE(F().StromWasser(), 25.0);
+        QCOMPARE(F().InhaltWasser(), 33);
+        QCOMPARE(F().PreisWasser(), 4.5);
+        QCOMPARE(F().StromLuft(), 200.0);
+        QCOMPARE(F().InhaltLuft(), 75);
+        QCOMPARE(F().PreisLuft(), 2.0);
+
+        QTest::mouseClick(F().RadioButtonLuft, Qt::LeftButton);
+        QCOMPARE(F().EditVolumenstrom->text(), u"200"_s);
+        Einfuegen(F().EditVolumenstrom, u"300"_s);
+        QCOMPARE(F().StromWasser(), 25.0);
+        QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+        QCOMPARE(F().EditVolumenstrom->text(), u"25"_s);
+        QCOMPARE(F().EditEinheitspreis->text(), Z(u"4,50"_s));
+        QCOMPARE(F().StromLuft(), 300.0);
+
+        // The close stores both media.
+        F().close();
+        TEinstellungswerte gelesen;
+        EinstellungenLesen(gelesen, [](const QString& fehler) { QFAIL(qPrintable(fehler)); });
+        QCOMPARE(gelesen.VolumenstromWasser, 25.0);
+        QCOMPARE(gelesen.VolumenstromLuft, 300.0);
+        QCOMPARE(gelesen.AktivkohleInhaltWasser, 33);
+        QCOMPARE(gelesen.Left, F().pos().x());
+        QCOMPARE(gelesen.Top, F().pos().y());
+    }
+
+    void stromTastenweise() {
+        Starten();
+        Beispiel();
+        FeldLeeren(F().EditVolumenstrom);
+        QCOMPARE(Durchlaeufe(), 0); // an empty field runs nothing
+        QCOMPARE(F().StromLuft(), 100.0);
+        const QString trenner = QLocale::system().decimalPoint();
+        const QStringList tasten = {u"1"_s, u"2"_s, trenner, u"5"_s};
+        const QList<double> stroeme = {1, 12, 12, 12.5};
+        const QStringList frachten = {Z(u"0,0012"_s), Z(u"0,014"_s), Z(u"0,014"_s), Z(u"0,015"_s)};
+        for (int i = 0; i < tasten.size(); ++i) {
+            Tippen(tasten[i]);
+            QCOMPARE(Durchlaeufe(), 1);
+            QCOMPARE(F().StromLuft(), stroeme[i]);
+            QCOMPARE(Zelle(2, 2), frachten[i]);
+        }
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void falscheEingaben_data() {
+        QTest::addColumn<QString>("feldname");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("flow with letters")
+            << u"EditVolumenstrom"_s << u"abc"_s
+            << u"Meldung: Fehler beim Erkennen der Zahl des Volumenstroms"_s;
+        QTest::newRow("flow with the other separator")
+            << u"EditVolumenstrom"_s << u"12"_s + FremderTrenner() + u"5"_s
+            << u"Meldung: Fehler beim Erkennen der Zahl des Volumenstroms"_s;
+        QTest::newRow("carbon mass with decimals")
+            << u"EditAKInhalt"_s << Z(u"12,5"_s)
+            << u"Meldung: Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s;
+        QTest::newRow("carbon mass beyond 32 bits")
+            << u"EditAKInhalt"_s << u"2147483648"_s
+            << u"Meldung: Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s;
+        QTest::newRow("price with the other separator")
+            << u"EditEinheitspreis"_s << u"2"_s + FremderTrenner() + u"5"_s
+            << u"Meldung: Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s;
+        QTest::newRow("price with blanks only")
+            << u"EditEinheitspreis"_s << u"  "_s
+            << u"Meldung: Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s;
+    }
+
+    void falscheEingaben() {
+        QFETCH(QString, feldname);
+        QFETCH(QString, text);
+        QFETCH(QString, meldung);
+        Starten();
+        Beispiel();
+        const double strom = F().StromLuft(), preis = F().PreisLuft();
+        const int inhalt = F().InhaltLuft();
+        const QString frachtVorher = Zelle(2, 2);
+        QLineEdit* feld = feldname == u"EditVolumenstrom" ? F().EditVolumenstrom
+                          : feldname == u"EditAKInhalt"   ? F().EditAKInhalt
+                                                          : F().EditEinheitspreis;
+        Einfuegen(feld, text);
+        QCOMPARE(m_Boxen.Eintraege, QStringList{meldung});
+        QCOMPARE(Durchlaeufe(), 0);
+        QCOMPARE(F().StromLuft(), strom);
+        QCOMPARE(F().InhaltLuft(), inhalt);
+        QCOMPARE(F().PreisLuft(), preis);
+        QCOMPARE(Zelle(2, 2), frachtVorher);
+    }
+
+    void falscherPreisZeigtKeineKosten() {
+        Starten();
+        Beispiel();
+        QCOMPARE(F().EditKosten->text(), u"3500"_s);
+        Einfuegen(F().EditEinheitspreis, u"2"_s + FremderTrenner() + u"5"_s);
+        QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
+        QCOMPARE(F().EditKosten->text(), u"-"_s);
+        QCOMPARE(F().EditStandzeit->text(), u"21"_s);
+        FeldLeeren(F().EditEinheitspreis);
+        QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
+        QCOMPARE(F().EditKosten->text(), u"-"_s);
+        F().EditEinheitspreis->setFocus();
+        Tippen(Z(u"2,5"_s));
+        QCOMPARE(F().EditKosten->text(), u"3500"_s);
+    }
+
+    void nullUndNegativAngenommen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << u"0"_s;
+        QTest::newRow("negative") << u"-3"_s;
+    }
+
+    void nullUndNegativAngenommen() {
+        QFETCH(QString, text);
+        Starten();
+        for (QLineEdit* feld : {F().EditVolumenstrom, F().EditAKInhalt, F().EditEinheitspreis}) {
+            feld->setFocus();
+            Durchlaeufe(); // leaving the previous field
+            Einfuegen(feld, text);
+            QCOMPARE(Durchlaeufe(), 1);
+        }
+        QCOMPARE(F().StromLuft(), text.toDouble());
+        QCOMPARE(F().InhaltLuft(), text.toInt());
+        QCOMPARE(F().PreisLuft(), text.toDouble());
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void tastenInDerTabelle_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("modifikatoren");
+        QTest::addColumn<bool>("editorOffen");
+        QTest::addColumn<int>("durchlaeufe");
+        const int ohne = Qt::NoModifier, shift = Qt::ShiftModifier, strg = Qt::ControlModifier;
+        QTest::newRow("Down") << int(Qt::Key_Down) << ohne << false << 1;
+        QTest::newRow("Up") << int(Qt::Key_Up) << ohne << false << 1;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << ohne << false << 1;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << ohne << false << 1;
+        QTest::newRow("Shift+Up") << int(Qt::Key_Up) << shift << false << 1;
+        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << strg << false << 1;
+        QTest::newRow("Down while editing") << int(Qt::Key_Down) << ohne << true << 1;
+        QTest::newRow("Up while editing") << int(Qt::Key_Up) << ohne << true << 1;
+        QTest::newRow("Enter while editing") << int(Qt::Key_Return) << ohne << true << 1;
+        QTest::newRow("Left is no trigger") << int(Qt::Key_Left) << ohne << false << 0;
+        QTest::newRow("Right is no trigger") << int(Qt::Key_Right) << ohne << false << 0;
+        QTest::newRow("Tab is no trigger") << int(Qt::Key_Tab) << ohne << false << 0;
+        QTest::newRow("Page Up is no trigger") << int(Qt::Key_PageUp) << ohne << false << 0;
+        QTest::newRow("Page Down is no trigger") << int(Qt::Key_PageDown) << ohne << false << 0;
+        QTest::newRow("Home is no trigger") << int(Qt::Key_Home) << ohne << false << 0;
+        QTest::newRow("End is no trigger") << int(Qt::Key_End) << ohne << false << 0;
+        QTest::newRow("Left while editing is no trigger") << int(Qt::Key_Left) << ohne << true << 0;
+    }
+
+    void tastenInDerTabelle() {
+        QFETCH(int, taste);
+        QFETCH(int, modifikatoren);
+        QFETCH(bool, editorOffen);
+        QFETCH(int, durchlaeufe);
+        Starten();
+        ZelleKlicken(1, 3); // Toluol
+        Durchlaeufe();
+        if (editorOffen) {
+            Tippen(u"7"_s);
+            QVERIFY(Fokus() != F().StringGrid1); // the cell editor
+            QCOMPARE(Zelle(1, 3), u"7"_s);       // each keystroke reaches the cell
+            QCOMPARE(Durchlaeufe(), 0);
+        }
+        Taste(Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren));
+        QCOMPARE(Durchlaeufe(), durchlaeufe);
+        if (editorOffen && durchlaeufe == 1) {
+            QCOMPARE(Zelle(1, 3), u"7"_s);
+            QCOMPARE(Zelle(1, 14), u"7"_s); // the pass saw the typed text
+        }
+        // The key was not consumed: Up and Down still move the current cell.
+        if (taste == Qt::Key_Down)
+            QCOMPARE(F().StringGrid1->currentRow(), 4);
+        if (taste == Qt::Key_Up)
+            QCOMPARE(F().StringGrid1->currentRow(), 2);
+    }
+
+    void enterOeffnetUndSchliesstDenEditor() {
+        Starten();
+        Taste(Qt::Key_Return);
+        QTRY_VERIFY(F().StringGrid1->indexWidget(F().StringGrid1->currentIndex()) != nullptr);
+        Tippen(Z(u"12,6"_s));
+        QCOMPARE(Zelle(1, 2), Z(u"12,6"_s));
+        Durchlaeufe();
+        Taste(Qt::Key_Return);
+        QCOMPARE(Durchlaeufe(), 1);
+        // The pass's rounding shows in the cell and in the still open editor.
+        QCOMPARE(Zelle(1, 2), u"13"_s);
+        QTRY_VERIFY(F().StringGrid1->indexWidget(F().StringGrid1->model()->index(2, 1)) == nullptr);
+        QCOMPARE(Zelle(1, 2), u"13"_s);
+    }
+
+    void passSchreibtInOffenenEditor() {
+        Starten();
+        ZelleKlicken(1, 2);
+        Tippen(Z(u"2,5"_s));
+        auto* editor = qobject_cast<QLineEdit*>(
+            F().StringGrid1->indexWidget(F().StringGrid1->model()->index(2, 1)));
+        QVERIFY(editor);
+        F().BitBtnBerechnenClick();
+        QCOMPARE(editor->text(), u"2"_s);
+    }
+
+    void falscheKonzentrationBeimEditieren() {
+        Starten();
+        ZelleKlicken(1, 2);
+        Tippen(u"abc"_s);
+        Taste(Qt::Key_Return);
+        QCOMPARE(m_Boxen.Eintraege, QStringList{u"Info: Fehler in Konzentration von Benzol"_s});
+        QCOMPARE(Zelle(1, 2), u"0"_s);
+    }
+
+    void mausInDerTabelle_data() {
+        QTest::addColumn<int>("knopf");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QPoint>("aktuell");
+        QTest::newRow("left press on an inner cell makes it current")
+            << int(Qt::LeftButton) << 2 << 5 << QPoint(2, 5);
+        QTest::newRow("right press runs the pass")
+            << int(Qt::RightButton) << 1 << 4 << QPoint(-1, -1);
+        QTest::newRow("press on a name cell") << int(Qt::LeftButton) << 0 << 6 << QPoint(1, 2);
+        QTest::newRow("press on a heading") << int(Qt::LeftButton) << 3 << 0 << QPoint(1, 2);
+    }
+
+    void mausInDerTabelle() {
+        QFETCH(int, knopf);
+        QFETCH(int, spalte);
+        QFETCH(int, zeile);
+        QFETCH(QPoint, aktuell);
+        Starten();
+        ZelleKlicken(spalte, zeile, Qt::MouseButton(knopf));
+        QCOMPARE(Durchlaeufe(), 1);
+        if (aktuell.x() >= 0) {
+            QCOMPARE(F().StringGrid1->currentColumn(), aktuell.x());
+            QCOMPARE(F().StringGrid1->currentRow(), aktuell.y());
+        }
+    }
+
+    void mausBehaeltGetipptenText() {
+        Starten();
+        ZelleKlicken(1, 2);
+        Tippen(u"50"_s);
+        ZelleKlicken(1, 5);
+        QCOMPARE(Zelle(1, 2), u"50"_s);
+        QCOMPARE(Zelle(2, 2), Z(u"0,24"_s)); // flow 200: 200 * 24 * 50 / 1e6
+    }
+
+    void falscherStromDannTab() {
+        Starten();
+        Einfuegen(F().EditVolumenstrom, u"x"_s);
+        QCOMPARE(m_Boxen.Eintraege,
+                 QStringList{u"Meldung: Fehler beim Erkennen der Zahl des Volumenstroms"_s});
+        Durchlaeufe();
+        Taste(Qt::Key_Tab);
+        QCOMPARE(Fokus(), F().EditAKInhalt);
+        QCOMPARE(m_Boxen.Eintraege.mid(1), QStringList{FlowDialog});
+        QCOMPARE(F().EditVolumenstrom->text(), u"100"_s);
+        QCOMPARE(F().StromLuft(), 100.0);
+        QCOMPARE(Durchlaeufe(), 2); // the nested pass and the rest of the outer one
+    }
+
+    void leererStromUndFalscheMasse() {
+        Starten();
+        Einfuegen(F().EditAKInhalt, u"abc"_s);
+        FeldLeeren(F().EditVolumenstrom);
+        m_Boxen.Eintraege.clear();
+        QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
+        const QString masse = u"Info: Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben"_s;
+        // Leaving the flow field and the button each run a pass: the first one nests.
+        QCOMPARE(m_Boxen.Eintraege, (QStringList{FlowDialog, masse, masse, masse}));
+    }
+
+    void verlassenUndKnoepfe() {
+        Starten();
+        F().EditVolumenstrom->setFocus();
+        Durchlaeufe();
+        QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
+        QCOMPARE(Durchlaeufe(), 2); // leaving the field, then the button
+
+        F().EditAKInhalt->setFocus();
+        Durchlaeufe();
+        ZelleKlicken(1, 3);
+        QCOMPARE(Durchlaeufe(), 2); // leaving the field, then the press
+
+        F().EditEinheitspreis->setFocus();
+        Durchlaeufe();
+        Taste(Qt::Key_Tab);
+        QCOMPARE(Fokus(), F().EditVolumenstrom);
+        QCOMPARE(Durchlaeufe(), 0); // the price field has no exit handler
+
+        F().EditKosten->setFocus();
+        Durchlaeufe(); // leaving the flow field
+        Tippen(u"99"_s);
+        QCOMPARE(Durchlaeufe(), 0);
+        QCOMPARE(F().EditKosten->text(), u"-99"_s);
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void standzeitKlick() {
+        Starten();
+        QTest::mouseClick(F().EditStandzeit, Qt::LeftButton);
+        QTest::mouseClick(F().EditStandzeit, Qt::LeftButton);
+        QCOMPARE(m_Boxen.Eintraege, (QStringList{u"Info: Bitte hier nichts eingeben"_s,
+                                                 u"Info: Bitte hier nichts eingeben"_s}));
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+    }
+
+    void tabReihenfolge() {
+        Starten();
+        F().EditVolumenstrom->setFocus();
+        QList<QWidget*> gesehen;
+        for (int i = 0; i < 12; ++i) {
+            Taste(Qt::Key_Tab);
+            gesehen.append(Fokus());
+        }
+        const QList<QWidget*> erwartet = {
+            F().EditAKInhalt, F().BitBtnBerechnen,   F().BitBtnKopieren,   F().BitBtnDrucken,
+            F().BitBtnHilfe,  F().BitBtnBeenden,     F().RadioButtonLuft,  F().StringGrid1,
+            F().EditKosten,   F().EditEinheitspreis, F().EditVolumenstrom, F().EditAKInhalt};
+        QCOMPARE(gesehen, erwartet);
+
+        QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+        F().BitBtnBeenden->setFocus();
+        gesehen.clear();
+        for (int i = 0; i < 3; ++i) {
+            Taste(Qt::Key_Tab);
+            gesehen.append(Fokus());
+        }
+        QCOMPARE(gesehen,
+                 (QList<QWidget*>{F().RadioButtonWasser, F().RadioButtonCKWBTX, F().StringGrid1}));
+    }
+
+    void schliessenSchreibfehler() {
+        Starten();
+        // A configuration folder below an ordinary file cannot be created.
+        QFile sperre(m_Konfiguration->path() + u"/sperre"_s);
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        sperre.close();
+        qputenv("XDG_CONFIG_HOME", sperre.fileName().toLocal8Bit() + "/config");
+        QTest::mouseClick(F().BitBtnBeenden, Qt::LeftButton);
+        QCOMPARE(m_Boxen.Eintraege.size(), 1);
+        QVERIFY(m_Boxen.Eintraege[0].startsWith(u"Fehler: Fehler beim Setzen der Daten für '"_s));
+        QVERIFY(!F().isVisible());
+    }
+
+    void schlusspunkt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("letter gets a full stop") << u"Fehler"_s << u"Fehler."_s;
+        QTest::newRow("full stop stays") << u"Fehler."_s << u"Fehler."_s;
+        QTest::newRow("closing quotation mark stays") << u"für 'X'"_s << u"für 'X'"_s;
+        QTest::newRow("trailing blank stays") << u"Fehler "_s << u"Fehler "_s;
+        QTest::newRow("slash is above the full stop") << u"a/"_s << u"a/."_s;
+        QTest::newRow("umlaut gets a full stop") << u"Größe"_s << u"Größe."_s;
+        QTest::newRow("empty stays empty") << QString() << QString();
+    }
+
+    void schlusspunkt() {
+        QFETCH(QString, text);
+        QFETCH(QString, gezeigt);
+        QCOMPARE(MitSchlusspunkt(text), gezeigt);
+    }
+
+    void anwendungstitel_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("program file")
+            << u"/usr/bin/TessavoAktivkohleBeladung"_s << u"Tessavoaktivkohlebeladung"_s;
+        QTest::newRow("extension dropped")
+            << u"C:/Programme/TessavoAktivkohleBeladung.exe"_s << u"Tessavoaktivkohlebeladung"_s;
+        QTest::newRow("only the last extension dropped") << u"/x/AB.CD.exe"_s << u"Ab.cd"_s;
+        QTest::newRow("first character kept as it is") << u"/x/tESSAVO"_s << u"tessavo"_s;
+    }
+
+    void anwendungstitel() {
+        QFETCH(QString, datei);
+        QFETCH(QString, titel);
+        QCOMPARE(AnwendungstitelAus(datei), titel);
+    }
+
+    void berichtDaten() {
+        Starten();
+        Beispiel();
+        Einfuegen(F().EditAKInhalt, u"90"_s);
+        const TBerichtDaten daten = F().BerichtDaten();
+        QCOMPARE(daten.LuftGewaehlt, true);
+        QCOMPARE(daten.AKInhalt, u"90"_s);
+        QCOMPARE(daten.Standzeit, F().EditStandzeit->text());
+        QCOMPARE(daten.Zellen.size(), 15);
+        QCOMPARE(daten.Zellen[14],
+                 (QStringList{u"Summen"_s, u"170"_s, Z(u"0,41"_s), u"- - - - -"_s, Z(u"3,8"_s)}));
+        QCOMPARE(daten.VolumenstromBeschriftung, u"Volumenstrom [m³/h]"_s);
+    }
+};
+
+QTEST_MAIN(TestHauptfenster)
+#include "test_hauptfenster.moc"
