@@ -2,7 +2,7 @@
 # missing, and makes sure the German locale exists (the tests use it). Sourced by the
 # two set-up scripts.
 PAKETE=(
-    cmake g++ make pkg-config python3
+    cmake g++ make pkg-config python3 dpkg-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
     libgtest-dev libbenchmark-dev
     locales fonts-dejavu-core fonts-liberation2
