@@ -85,6 +85,7 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     connect(Ende1, &QAction::triggered, this, &TFormInformationen::Ende1Click);
 
     auto* innen = new QWidget(this);
+    innen->setFixedSize(Innenbreite, Innenhoehe);
     setCentralWidget(innen);
 
     Memo2 = new QPlainTextEdit(innen);
@@ -155,8 +156,10 @@ void TFormInformationen::ImBildschirmZentrieren() {
     if (!bildschirm)
         return;
     const QRect arbeitsbereich = bildschirm->availableGeometry();
-    // The frame is known once the window has been shown under a window manager; before
-    // that the outer size is the window's own.
+    // The outer size includes the frame. Creating the native window first lets platforms
+    // that know their frame in advance report it; an X11 window manager reports it only
+    // after the first showing, so that one is centred on the window without its frame.
+    create();
     const QSize aussen = frameGeometry().size();
     move(arbeitsbereich.left() + (arbeitsbereich.width() - aussen.width()) / 2,
          arbeitsbereich.top() + (arbeitsbereich.height() - aussen.height()) / 2);

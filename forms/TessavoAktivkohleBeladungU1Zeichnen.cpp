@@ -1,14 +1,37 @@
-// Drawing of the result table's cells.
+// Drawing of the result table's cells. The table draws only its grid lines; every cell is
+// filled and written here, in the look that ZellenAussehenBestimmen gives it for the list
+// in use, so switching lists recolours the names at the next repaint.
 
 #include "TessavoAktivkohleBeladungU1.h"
+#include "ZellenAussehen.h"
 
+#include <QFont>
 #include <QPainter>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect,
                                  bool gdSelected) {
-    Q_UNUSED(gdSelected);
-    painter->fillRect(Rect, Qt::white);
-    painter->setPen(Qt::black);
-    painter->drawText(Rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+    const Stoffliste liste =
+        StofflisteInGebrauch(RadioButtonLuft->isChecked(), RadioButtonCKWBTX->isChecked());
+    const ZellenAussehen aussehen = ZellenAussehenBestimmen(liste, ARow, ACol, gdSelected,
+                                                            Zeilenzahl(), TabellenSchriftgroesse);
+
+    QFont schrift(u"Segoe UI"_s);
+    // The size is set at start-up, before the table is first drawn.
+    if (aussehen.Punktgroesse > 0)
+        schrift.setPointSize(aussehen.Punktgroesse);
+    schrift.setBold(aussehen.Fett);
+
+    painter->save();
+    painter->fillRect(Rect, aussehen.Pinsel);
+    painter->setFont(schrift);
+    painter->setPen(aussehen.Schrift);
+    // The top of the text line sits 4 pixels below the cell's top, the text starts 4 pixels
+    // from its left; a text too long for the cell is cut at the cell's edges.
+    painter->setClipRect(Rect, Qt::IntersectClip);
+    painter->drawText(Rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       QString::fromStdString(Zelle(ACol, ARow)));
+    painter->restore();
 }

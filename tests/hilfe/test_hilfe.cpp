@@ -1,0 +1,365 @@
+// The main window's help and the table's look as the user meets them: cells painted through
+// the window's drawing routine, the hint switch, the information window and the two links.
+
+#include "Hersteller.h"
+#include "Meldungen.h"
+#include "TessavoAktivkohleBeladungInfo.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Receives what the program hands to the desktop to open.
+class UrlFaenger : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Geoeffnet;
+public slots:
+    void Oeffnen(const QUrl& url) { Geoeffnet << url; }
+};
+
+// True when the window's outer frame sits in the middle of the primary screen's work area.
+bool ImArbeitsbereichZentriert(const QWidget* fenster) {
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect rahmen = fenster->frameGeometry();
+    return qAbs(rahmen.center().x() - bereich.center().x()) <= 1 &&
+           qAbs(rahmen.center().y() - bereich.center().y()) <= 1;
+}
+
+int Abstand(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// Stands in for the modal boxes, which would block the test.
+struct MeldungsProtokoll : TMeldungen {
+    QStringList Texte;
+    void Informationsdialog(QWidget*, const QString& text) override { Texte << text; }
+    void Meldung(QWidget*, const QString& text) override { Texte << text; }
+    void Fehlerbox(QWidget*, const QString& text) override { Texte << text; }
+};
+
+int SichtbareInformationsfenster() {
+    int anzahl = 0;
+    for (const QWidget* fenster : QApplication::topLevelWidgets())
+        anzahl += qobject_cast<const TFormInformationen*>(fenster) && fenster->isVisible();
+    return anzahl;
+}
+
+} // namespace
+
+class TestHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void zellenZeichnen_data();
+    void zellenZeichnen();
+    void hinweiseZweimalUmschalten();
+    void informationsfensterZweimalZeigen();
+    void informationsfensterVerstecken_data();
+    void informationsfensterVerstecken();
+    void informationsfensterTexte();
+    void linksOeffnen();
+
+private:
+    MeldungsProtokoll m_Meldungen;
+    std::unique_ptr<TForm1> m_Form;
+    TFormInformationen* m_Info = nullptr;
+};
+
+void TestHilfe::init() {
+    m_Form = std::make_unique<TForm1>(&m_Meldungen);
+    // As the program entry does it: hidden, with the main window as parent.
+    m_Info = new TFormInformationen(m_Form.get());
+    m_Form->FormInformationen = m_Info;
+    m_Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_Form.get()));
+    // The first showing sets the table up for the air list.
+    QTRY_COMPARE(m_Form->Zeilenzahl(), 15);
+}
+
+void TestHilfe::cleanup() {
+    m_Info = nullptr;
+    m_Form.reset();
+}
+
+void TestHilfe::zellenZeichnen_data() {
+    QTest::addColumn<bool>("pak");
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<bool>("ausgewaehlt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("pinsel");
+    QTest::addColumn<QColor>("schrift");
+
+    const QColor schwarz(0, 0, 0), weiss(255, 255, 255), silber(192, 192, 192);
+    const QColor marineblau(0, 0, 128), gruen(0, 128, 0);
+    QTest::newRow("heading black on silver")
+        << false << 2 << 0 << false << QString() << silber << schwarz;
+    QTest::newRow("air Benzol navy on silver")
+        << false << 0 << 2 << false << QString() << silber << marineblau;
+    QTest::newRow("selected concentration white on navy")
+        << false << 1 << 2 << true << QString() << marineblau << weiss;
+    QTest::newRow("selected load not marked")
+        << false << 2 << 2 << true << u"123"_s << weiss << schwarz;
+    QTest::newRow("long text cut at the cell's edges")
+        << false << 1 << 3 << false << u"8888888888888888888888888888888888888888"_s << weiss
+        << schwarz;
+    QTest::newRow("PAK Atrazin green after switching lists")
+        << true << 0 << 6 << false << QString() << silber << gruen;
+}
+
+// Paints one cell through the window's routine into a picture with a margin of magenta
+// around it: the margin stays untouched, the cell is filled with the brush, its text lies
+// in the text colour (smoothed at its edges) at least 4 pixels from the left and top edges.
+void TestHilfe::zellenZeichnen() {
+    QFETCH(bool, pak);
+    QFETCH(int, spalte);
+    QFETCH(int, zeile);
+    QFETCH(bool, ausgewaehlt);
+    QFETCH(QString, text);
+    QFETCH(QColor, pinsel);
+    QFETCH(QColor, schrift);
+
+    if (pak) {
+        QTest::mouseClick(m_Form->RadioButtonWasser, Qt::LeftButton);
+        QTRY_VERIFY(m_Form->RadioButtonPAK->isEnabled());
+        QTest::mouseClick(m_Form->RadioButtonPAK, Qt::LeftButton);
+        QTRY_COMPARE(m_Form->Zeilenzahl(), 10);
+    }
+    if (!text.isEmpty())
+        m_Form->SetzeZelle(spalte, zeile, text.toStdString());
+    QVERIFY(!m_Form->Zelle(spalte, zeile).empty());
+
+    const QColor magenta(255, 0, 255);
+    const QRect zelle(10, 10, 90, 20);
+    QImage bild(110, 40, QImage::Format_RGB32);
+    bild.fill(magenta);
+    {
+        QPainter painter(&bild);
+        m_Form->StringGrid1DrawCell(&painter, spalte, zeile, zelle, ausgewaehlt);
+    }
+
+    bool schriftGefunden = false;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor farbe = bild.pixelColor(x, y);
+            if (!zelle.contains(x, y)) {
+                QVERIFY2(farbe == magenta,
+                         qPrintable(u"painted outside at %1, %2"_s.arg(x).arg(y)));
+            } else if (x < zelle.left() + 4 || y < zelle.top() + 4) {
+                QVERIFY2(farbe == pinsel,
+                         qPrintable(u"margin not in the brush at %1, %2"_s.arg(x).arg(y)));
+            } else {
+                // Glyph edges are smoothed: a stroke pixel comes close to the text colour.
+                schriftGefunden =
+                    schriftGefunden || 3 * Abstand(farbe, schrift) <= Abstand(pinsel, schrift);
+            }
+        }
+    }
+    QVERIFY(schriftGefunden);
+    QCOMPARE(bild.pixelColor(zelle.bottomRight()), pinsel);
+}
+
+void TestHilfe::hinweiseZweimalUmschalten() {
+    QAction* schalter = m_Form->Hilfezeilenabschalten1;
+    const QList<QPushButton*> knoepfe = {m_Form->BitBtnBerechnen, m_Form->BitBtnKopieren,
+                                         m_Form->BitBtnDrucken};
+    const QStringList hinweise = {u"Tabelle berechnen"_s,
+                                  u"in die Windows-Zwischenablage kopieren"_s,
+                                  u"auf den Standarddrucker"_s};
+    // Controls that never show a tooltip, whatever the switch says.
+    const QList<QWidget*> ohneHinweis = {
+        m_Form->BitBtnHilfe,      m_Form->BitBtnBeenden, m_Form->LabelWebseiten, m_Form->LabelEmail,
+        m_Form->EditVolumenstrom, m_Form->EditAKInhalt,  m_Form->RadioButtonLuft};
+    const auto pruefen = [&](bool hinweiseAus) {
+        QCOMPARE(schalter->isChecked(), hinweiseAus);
+        for (int i = 0; i < knoepfe.size(); ++i)
+            QCOMPARE(knoepfe[i]->toolTip(), hinweiseAus ? QString() : hinweise[i]);
+        for (const QWidget* w : ohneHinweis)
+            QCOMPARE(w->toolTip(), QString());
+    };
+
+    QVERIFY(schalter->isCheckable());
+    pruefen(true);
+    if (QTest::currentTestFailed())
+        return;
+    schalter->trigger();
+    pruefen(false);
+    if (QTest::currentTestFailed())
+        return;
+    schalter->trigger();
+    pruefen(true);
+}
+
+void TestHilfe::informationsfensterZweimalZeigen() {
+    QVERIFY(!m_Info->isVisible());
+    QTest::mouseClick(m_Form->BitBtnHilfe, Qt::LeftButton);
+    QTRY_VERIFY(m_Info->isVisible());
+    QVERIFY(ImArbeitsbereichZentriert(m_Info));
+    // Not modal: the main window stays usable.
+    QVERIFY(!m_Info->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The hints hold the focus when the window first becomes active.
+    QTRY_COMPARE(QApplication::focusWidget(), m_Info->Memo1);
+
+    // A second click while it is open leaves one window where the user put it.
+    const QPoint verschoben =
+        QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(7, 9);
+    m_Info->move(verschoben);
+    QTest::mouseClick(m_Form->BitBtnHilfe, Qt::LeftButton);
+    QCOMPARE(SichtbareInformationsfenster(), 1);
+    QCOMPARE(m_Info->pos(), verschoben);
+
+    // Hidden and shown again, it is centred anew.
+    m_Info->Ende1->trigger();
+    QTRY_VERIFY(!m_Info->isVisible());
+    QTest::mouseClick(m_Form->BitBtnHilfe, Qt::LeftButton);
+    QTRY_VERIFY(m_Info->isVisible());
+    QCOMPARE(SichtbareInformationsfenster(), 1);
+    QVERIFY(ImArbeitsbereichZentriert(m_Info));
+}
+
+void TestHilfe::informationsfensterVerstecken_data() {
+    QTest::addColumn<bool>("ende");
+    QTest::newRow("menu entry Ende") << true;
+    QTest::newRow("close box") << false;
+}
+
+// Hiding keeps the window with its contents and the place the hints were scrolled to; the
+// main window stays.
+void TestHilfe::informationsfensterVerstecken() {
+    QFETCH(bool, ende);
+    m_Form->BitBtnHilfeClick();
+    QTRY_VERIFY(m_Info->isVisible());
+    QScrollBar* leiste = m_Info->Memo1->verticalScrollBar();
+    QVERIFY(leiste->maximum() > 0);
+    leiste->setValue(leiste->maximum());
+    const QString hinweise = m_Info->Memo1->toPlainText();
+
+    if (ende)
+        m_Info->Ende1->trigger();
+    else
+        m_Info->close();
+    QTRY_VERIFY(!m_Info->isVisible());
+    QVERIFY(m_Form->isVisible());
+
+    m_Form->BitBtnHilfeClick();
+    QTRY_VERIFY(m_Info->isVisible());
+    QCOMPARE(leiste->value(), leiste->maximum());
+    QCOMPARE(m_Info->Memo1->toPlainText(), hinweise);
+}
+
+void TestHilfe::informationsfensterTexte() {
+    QCOMPARE(m_Info->windowTitle(), u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
+    QVERIFY(m_Info->isWindow());
+    QCOMPARE(m_Info->parentWidget(), m_Form.get());
+    // Fixed size; the designed area lies below the menu bar with its one entry.
+    QCOMPARE(m_Info->minimumSize(), m_Info->maximumSize());
+    QCOMPARE(m_Info->centralWidget()->size(), QSize(544, 332));
+    QCOMPARE(m_Info->MainMenu1->actions(), QList<QAction*>{m_Info->Ende1});
+    QCOMPARE(m_Info->Ende1->text(), u"Ende"_s);
+
+    const QStringList hinweise = {
+        u"Hinweise zur Bedienung:"_s,
+        u""_s,
+        u"Wählen Sie, ob Sie Luft oder Wasser reinigen wollen. Bei der Wassereinigung haben"_s,
+        u"Sie die Möglichkeit zwischen zwei Stofflisten auszuwählen (CKW+BTX bzw. PAK und"_s,
+        u"sonstige)."_s,
+        u""_s,
+        u"Geben Sie den Volumenstrom, den Aktivkohle-Inhalt des Filters und den "_s,
+        u"Aktivkohle-Preis ein."_s,
+        u""_s,
+        u"Geben Sie Ihre Analysendaten in die Spalte Konzentration ein. Die Tabelle wird neu"_s,
+        u"berechnet, sobald Sie ein Eingabefeld verlassen. Sie können aber auch auf die"_s,
+        u"Schaltfläche \"Berechnen\" klicken."_s,
+        u""_s,
+        u"Mit der Schaltfläche \"Kopieren\" kopieren Sie die Tabelle in die"_s,
+        u"Windows-Zwischenablage. In anderen Windows-Anwendungen"_s,
+        u"können Sie dann diese Daten in Ihre eigene Tabelle einfügen."_s,
+        u""_s,
+        u"Die Standzeit von Aktivkohlefiltern wird von vielen Faktoren beeinflusst."_s,
+        u"Drei wichtige werden hier nicht berücksichtigt: Die Aktivkohlesorte, die"_s,
+        u"Luftfeuchtigkeit und die gegenseitige Beeinflussung der zu adsorbierenden Stoffe."_s,
+        u"Bei der Wasserreinigung können sich z.B. Huminsäuren ungünstig auswirken."_s,
+        u"Dies bedeutet eine erhebliche Unsicherheit in der Vorhersage."_s,
+        u""_s,
+        u"Die interne Berechnung erfolgt mit Freundlich-Isothermen. Deren Parameter wurden"_s,
+        u"zum Teil selbst gemessen, zum Teil der Literatur entnommen."_s,
+    };
+    QCOMPARE(m_Info->Memo1->toPlainText().split(u'\n'), hinweise);
+    QVERIFY(m_Info->Memo1->isReadOnly());
+
+    // The address, with the e-mail address that the main window shows.
+    const QStringList adresse = {
+        u"  Tessavo "_s + Text(Hersteller::NameNachMarke),
+        u"  "_s + Text(Hersteller::Strasse),
+        u"  "_s + Text(Hersteller::Ort),
+        u"  Tel. "_s + Text(Hersteller::Telefon),
+        u"  Fax "_s + Text(Hersteller::Fax) + u" "_s,
+        u"  E-Mail "_s + m_Form->LabelEmail->text(),
+    };
+    QCOMPARE(m_Info->Memo2->toPlainText().split(u'\n'), adresse);
+    QVERIFY(m_Info->Memo2->isReadOnly());
+
+    QCOMPARE(m_Info->Label1->text(),
+             u"Die Tessavo liefert Anlagen zum Reinigen von Wasser, Luft und Boden,"_s);
+    QCOMPARE(m_Info->Label4->text(),
+             u"natürlich auch Aktivkohlefilter.  Fragen Sie einfach einmal bei uns an."_s);
+
+    // The logo bitmap comes from the resources and carries the one tooltip of the window.
+    QCOMPARE(m_Info->Image1->pixmap().size(), QSize(186, 89));
+    QCOMPARE(m_Info->Image1->toolTip(), u"liefert und betreibt Sanierungsanlagen"_s);
+    const QList<QWidget*> ohneHinweis = {m_Info->Memo1, m_Info->Memo2, m_Info->Label1,
+                                         m_Info->Label4};
+    for (const QWidget* w : ohneHinweis)
+        QCOMPARE(w->toolTip(), QString());
+}
+
+void TestHilfe::linksOeffnen() {
+    QCOMPARE(m_Form->LabelWebseiten->text(), Text(Hersteller::Webseite));
+    QCOMPARE(m_Form->LabelEmail->text(), Text(Hersteller::Email));
+
+    UrlFaenger faenger;
+    const QStringList schemata = {u"http"_s, u"https"_s, u"mailto"_s};
+    for (const QString& schema : schemata)
+        QDesktopServices::setUrlHandler(schema, &faenger, "Oeffnen");
+    const auto freigeben = qScopeGuard([&] {
+        for (const QString& schema : schemata)
+            QDesktopServices::unsetUrlHandler(schema);
+    });
+
+    QTest::mouseClick(m_Form->LabelWebseiten, Qt::LeftButton);
+    QTest::mouseClick(m_Form->LabelEmail, Qt::LeftButton);
+    const QList<QUrl> erwartet = {QUrl(Text(Hersteller::Webseite)),
+                                  QUrl(u"mailto:"_s + Text(Hersteller::Email))};
+    QCOMPARE(faenger.Geoeffnet, erwartet);
+
+    // The web address looks like a link under the mouse.
+    QCOMPARE(m_Form->LabelWebseiten->cursor().shape(), Qt::PointingHandCursor);
+}
+
+QTEST_MAIN(TestHilfe)
+#include "test_hilfe.moc"

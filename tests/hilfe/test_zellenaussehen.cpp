@@ -1,0 +1,147 @@
+// The look of every kind of table cell, per substance list: headings, the coloured blocks
+// of names, the names between the blocks, inner cells with and without selection, and the
+// sums row.
+
+#include "ZellenAussehen.h"
+
+#include <QtTest>
+
+namespace {
+const QColor Schwarz(0, 0, 0);
+const QColor Weiss(255, 255, 255);
+const QColor Silber(192, 192, 192);
+const QColor Marineblau(0, 0, 128);
+const QColor Kastanienbraun(128, 0, 0);
+const QColor Gruen(0, 128, 0);
+
+// Rows of the table as each list sets it up: two headings, the substances, the sums.
+constexpr int ZeilenLuft = 15;
+constexpr int ZeilenCKWBTX = 13;
+constexpr int ZeilenPAK = 10;
+} // namespace
+
+class TestZellenAussehen : public QObject {
+    Q_OBJECT
+private slots:
+    void listeInGebrauch_data();
+    void listeInGebrauch();
+    void aussehen_data();
+    void aussehen();
+};
+
+void TestZellenAussehen::listeInGebrauch_data() {
+    QTest::addColumn<bool>("luft");
+    QTest::addColumn<bool>("ckwbtx");
+    QTest::addColumn<Stoffliste>("liste");
+    // The list buttons keep their state while air is chosen.
+    QTest::newRow("air ignores the checked water list") << true << false << Stoffliste::Luft;
+    QTest::newRow("water with CKW + BTX") << false << true << Stoffliste::CKWBTX;
+    QTest::newRow("water with PAK") << false << false << Stoffliste::PAK;
+}
+
+void TestZellenAussehen::listeInGebrauch() {
+    QFETCH(bool, luft);
+    QFETCH(bool, ckwbtx);
+    QFETCH(Stoffliste, liste);
+    QCOMPARE(StofflisteInGebrauch(luft, ckwbtx), liste);
+}
+
+void TestZellenAussehen::aussehen_data() {
+    QTest::addColumn<Stoffliste>("liste");
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<int>("zeile");
+    QTest::addColumn<int>("spalte");
+    QTest::addColumn<bool>("ausgewaehlt");
+    QTest::addColumn<int>("groesse");
+    QTest::addColumn<QColor>("pinsel");
+    QTest::addColumn<QColor>("schrift");
+    QTest::addColumn<bool>("fett");
+
+    const auto L = Stoffliste::Luft;
+    const auto C = Stoffliste::CKWBTX;
+    const auto P = Stoffliste::PAK;
+    const auto zeile = [](const char* tag, Stoffliste liste, int zeilen, int r, int c, bool sel,
+                          int groesse, QColor pinsel, QColor schrift, bool fett) {
+        QTest::newRow(tag) << liste << zeilen << r << c << sel << groesse << pinsel << schrift
+                           << fett;
+    };
+
+    // Headings.
+    zeile("heading row 0, names column", L, ZeilenLuft, 0, 0, false, 9, Silber, Schwarz, false);
+    zeile("heading row 1, last column", C, ZeilenCKWBTX, 1, 4, false, 9, Silber, Schwarz, false);
+    zeile("selected heading stays silver", P, ZeilenPAK, 1, 1, true, 9, Silber, Schwarz, false);
+    zeile("heading at 8 points", L, ZeilenLuft, 0, 2, false, 8, Silber, Schwarz, false);
+
+    // Names of the air list.
+    zeile("air Benzol navy", L, ZeilenLuft, 2, 0, false, 9, Silber, Marineblau, false);
+    zeile("air Toluol navy", L, ZeilenLuft, 3, 0, false, 9, Silber, Marineblau, false);
+    zeile("air Xylol follows Toluol", L, ZeilenLuft, 4, 0, false, 9, Silber, Marineblau, false);
+    zeile("air Vinylchlorid maroon", L, ZeilenLuft, 5, 0, false, 9, Silber, Kastanienbraun, false);
+    zeile("air MTBE maroon", L, ZeilenLuft, 13, 0, false, 9, Silber, Kastanienbraun, false);
+    zeile("air sums name bold black", L, ZeilenLuft, 14, 0, false, 9, Silber, Schwarz, true);
+
+    // Names of the "CKW + BTX" list.
+    zeile("CKW Benzol navy", C, ZeilenCKWBTX, 2, 0, false, 9, Silber, Marineblau, false);
+    zeile("CKW Xylol navy", C, ZeilenCKWBTX, 4, 0, false, 9, Silber, Marineblau, false);
+    zeile("CKW Chlorbenzol follows Xylol", C, ZeilenCKWBTX, 5, 0, false, 9, Silber, Marineblau,
+          false);
+    zeile("CKW Dichlorethen maroon", C, ZeilenCKWBTX, 6, 0, false, 9, Silber, Kastanienbraun,
+          false);
+    zeile("CKW MTBE maroon", C, ZeilenCKWBTX, 11, 0, false, 9, Silber, Kastanienbraun, false);
+    zeile("CKW sums name bold black", C, ZeilenCKWBTX, 12, 0, false, 9, Silber, Schwarz, true);
+
+    // Names of the "PAK + sonst." list.
+    zeile("PAK Naphthalin navy", P, ZeilenPAK, 2, 0, false, 9, Silber, Marineblau, false);
+    zeile("PAK Phenanthren navy", P, ZeilenPAK, 3, 0, false, 9, Silber, Marineblau, false);
+    zeile("PAK Acenaphthen follows Phenanthren", P, ZeilenPAK, 4, 0, false, 9, Silber, Marineblau,
+          false);
+    zeile("PAK Phenol maroon", P, ZeilenPAK, 5, 0, false, 9, Silber, Kastanienbraun, false);
+    zeile("PAK Atrazin green", P, ZeilenPAK, 6, 0, false, 9, Silber, Gruen, false);
+    zeile("PAK Bentazon follows Atrazin", P, ZeilenPAK, 7, 0, false, 9, Silber, Gruen, false);
+    zeile("PAK Bromacil follows Bentazon", P, ZeilenPAK, 8, 0, false, 9, Silber, Gruen, false);
+    zeile("PAK sums name bold black", P, ZeilenPAK, 9, 0, false, 9, Silber, Schwarz, true);
+    zeile("PAK row 5 at 8 points", P, ZeilenPAK, 5, 0, false, 8, Silber, Kastanienbraun, false);
+
+    zeile("selected name keeps its look", L, ZeilenLuft, 2, 0, true, 9, Silber, Marineblau, false);
+
+    // Inner cells.
+    zeile("inner cell black on white", L, ZeilenLuft, 2, 1, false, 9, Weiss, Schwarz, false);
+    zeile("selected concentration white on navy", L, ZeilenLuft, 2, 1, true, 9, Marineblau, Weiss,
+          false);
+    zeile("selected concentration in last substance row", P, ZeilenPAK, 8, 1, true, 9, Marineblau,
+          Weiss, false);
+    zeile("selected load not marked", C, ZeilenCKWBTX, 5, 2, true, 9, Weiss, Schwarz, false);
+    zeile("selected loading not marked", L, ZeilenLuft, 7, 3, true, 9, Weiss, Schwarz, false);
+    zeile("selected consumption not marked", P, ZeilenPAK, 3, 4, true, 9, Weiss, Schwarz, false);
+    zeile("inner cell at 8 points", C, ZeilenCKWBTX, 11, 4, false, 8, Weiss, Schwarz, false);
+
+    // The sums row.
+    zeile("sums concentration bold on white", L, ZeilenLuft, 14, 1, false, 9, Weiss, Schwarz, true);
+    zeile("selected sums concentration not marked", C, ZeilenCKWBTX, 12, 1, true, 9, Weiss, Schwarz,
+          true);
+    zeile("sums consumption bold on white", P, ZeilenPAK, 9, 4, true, 8, Weiss, Schwarz, true);
+    zeile("last row is the sums row before any list", L, 14, 13, 0, false, 9, Silber, Schwarz,
+          true);
+}
+
+void TestZellenAussehen::aussehen() {
+    QFETCH(Stoffliste, liste);
+    QFETCH(int, zeilen);
+    QFETCH(int, zeile);
+    QFETCH(int, spalte);
+    QFETCH(bool, ausgewaehlt);
+    QFETCH(int, groesse);
+    QFETCH(QColor, pinsel);
+    QFETCH(QColor, schrift);
+    QFETCH(bool, fett);
+
+    const ZellenAussehen a =
+        ZellenAussehenBestimmen(liste, zeile, spalte, ausgewaehlt, zeilen, groesse);
+    QCOMPARE(a.Pinsel, pinsel);
+    QCOMPARE(a.Schrift, schrift);
+    QCOMPARE(a.Fett, fett);
+    QCOMPARE(a.Punktgroesse, groesse);
+}
+
+QTEST_APPLESS_MAIN(TestZellenAussehen)
+#include "test_zellenaussehen.moc"
