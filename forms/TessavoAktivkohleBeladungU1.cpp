@@ -269,6 +269,7 @@ void TForm1::FensterbeschreibungAnwenden() {
         farben.setColor(QPalette::WindowText, Qt::blue);
         link->setPalette(farben);
     }
+    LabelWebseiten->setCursor(Qt::PointingHandCursor);
     Image1->setPixmap(QPixmap(u":/logo-panel.png"_s));
     Image1->setScaledContents(true);
 
