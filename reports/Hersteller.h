@@ -13,7 +13,7 @@ inline constexpr const char* Strasse = "Musterstraße 12";
 inline constexpr const char* Ort = "12345 Musterstadt";
 inline constexpr const char* Telefon = "0123 456789-0";
 inline constexpr const char* Fax = "0123 456789-99";
-inline constexpr const char* Webseite = "https://www.example.com";
+inline constexpr const char* Webseite = "https://example.com";
 // Shown in the window and the information window and printed in the letterhead.
 inline constexpr const char* Email = "info@example.com";
 // The clipboard report names another address of the maker.
