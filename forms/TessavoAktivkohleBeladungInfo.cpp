@@ -123,6 +123,9 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
         QPalette blau = werbung->palette();
         blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
         werbung->setPalette(blau);
+        // Like the labels of the main window they grow with their text: the substitute for
+        // "Segoe UI" runs wider than the designed width.
+        werbung->adjustSize();
     }
 
     Memo1->setPlainText(BedienungsHinweise.join(u'\n'));
