@@ -1,0 +1,148 @@
+// Start-up benchmark: starts the program (start_programm) and the bare Qt window
+// (start_nackt) alternately, each with a fresh empty configuration folder, and takes from
+// each run the time from the start of the process to the window painted for the first time,
+// and the resident memory at that point. Prints the medians and the ratios of the program to
+// the bare window as rows of one table.
+//
+// Usage: bench_start [runs]   (default 11; the display is whatever QT_QPA_PLATFORM says)
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TMessung {
+    double ZeitMs = 0; // process start to first paint
+    double RssMiB = 0; // VmRSS then
+    double HwmMiB = 0; // VmHWM then
+    double EndeMs = 0; // process start to its exit
+};
+
+long long Jetzt() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// One start of `programm` with XDG_CONFIG_HOME set to a new empty folder.
+bool Starten(const char* programm, TMessung& messung) {
+    char vorlage[] = "/tmp/aktivkohle-start-XXXXXX";
+    if (mkdtemp(vorlage) == nullptr)
+        return false;
+    const std::string konfiguration = std::string("XDG_CONFIG_HOME=") + vorlage;
+    std::vector<char*> umgebung;
+    for (char** e = environ; *e != nullptr; ++e) {
+        if (std::strncmp(*e, "XDG_CONFIG_HOME=", 16) != 0)
+            umgebung.push_back(*e);
+    }
+    umgebung.push_back(const_cast<char*>(konfiguration.c_str()));
+    umgebung.push_back(nullptr);
+
+    int rohr[2];
+    if (pipe(rohr) != 0)
+        return false;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&aktionen, rohr[0]);
+    char* argumente[] = {const_cast<char*>(programm), nullptr};
+
+    pid_t kind = 0;
+    const long long beginn = Jetzt();
+    const int fehler = posix_spawn(&kind, programm, &aktionen, nullptr, argumente, umgebung.data());
+    posix_spawn_file_actions_destroy(&aktionen);
+    close(rohr[1]);
+    if (fehler != 0) {
+        close(rohr[0]);
+        return false;
+    }
+    std::string zeile;
+    char puffer[256];
+    ssize_t n = 0;
+    while ((n = read(rohr[0], puffer, sizeof puffer)) > 0)
+        zeile.append(puffer, static_cast<std::size_t>(n));
+    close(rohr[0]);
+    int status = 0;
+    waitpid(kind, &status, 0);
+    const long long ende = Jetzt();
+    std::filesystem::remove_all(vorlage);
+
+    long long gezeichnet = 0;
+    long rss = 0;
+    long hwm = 0;
+    if (std::sscanf(zeile.c_str(), "%lld %ld %ld", &gezeichnet, &rss, &hwm) != 3 ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return false;
+    messung.ZeitMs = static_cast<double>(gezeichnet - beginn) / 1e6;
+    messung.EndeMs = static_cast<double>(ende - beginn) / 1e6;
+    messung.RssMiB = static_cast<double>(rss) / 1024.0;
+    messung.HwmMiB = static_cast<double>(hwm) / 1024.0;
+    return true;
+}
+
+double Median(std::vector<TMessung> messungen, double TMessung::*feld) {
+    std::vector<double> werte;
+    for (const TMessung& m : messungen)
+        werte.push_back(m.*feld);
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    const char* plattform = std::getenv("QT_QPA_PLATFORM");
+    const std::string anzeige = plattform != nullptr ? plattform : "default";
+
+    std::vector<TMessung> programm;
+    std::vector<TMessung> nackt;
+    // One start of each first fills the file caches; it is not counted. Then the two take
+    // turns, so a disturbance on the machine falls on both alike.
+    for (int lauf = -1; lauf < laeufe; ++lauf) {
+        TMessung p;
+        TMessung n;
+        const bool erstesZuerst = lauf % 2 == 0;
+        const bool gut = erstesZuerst ? Starten(START_PROGRAMM, p) && Starten(START_NACKT, n)
+                                      : Starten(START_NACKT, n) && Starten(START_PROGRAMM, p);
+        if (!gut) {
+            std::fprintf(stderr, "bench_start: a start failed (%s)\n", anzeige.c_str());
+            return 1;
+        }
+        if (lauf >= 0) {
+            programm.push_back(p);
+            nackt.push_back(n);
+        }
+    }
+
+    struct TZeile {
+        const char* Name;
+        double TMessung::*Feld;
+        const char* Einheit;
+    };
+    const TZeile zeilen[] = {
+        {"start-up to first paint", &TMessung::ZeitMs, "ms"},
+        {"start-up to exit", &TMessung::EndeMs, "ms"},
+        {"VmRSS at first paint", &TMessung::RssMiB, "MiB"},
+        {"VmHWM at first paint", &TMessung::HwmMiB, "MiB"},
+    };
+    for (const TZeile& z : zeilen) {
+        const double unser = Median(programm, z.Feld);
+        const double floor = Median(nackt, z.Feld);
+        std::printf("| %s, %s (median of %d) | %.1f %s | %.1f %s | %.2f |\n", z.Name,
+                    anzeige.c_str(), laeufe, unser, z.Einheit, floor, z.Einheit, unser / floor);
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+// The program's start as its entry does it (translator, main window, hidden information
+// window, show), with the measuring point of the start-up benchmark added. The main window's
+// first show has set up the air table by the time it is first painted.
+
+#include "Startmessung.h"
+#include "TessavoAktivkohleBeladungInfo.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication anwendung(argc, argv);
+
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtDeutsch);
+    }
+
+    TForm1 Form1;
+    auto* FormInformationen = new TFormInformationen(&Form1);
+    FormInformationen->hide();
+    Form1.FormInformationen = FormInformationen;
+
+    startmessung::BeimErstenZeichnenMessen(Form1);
+    Form1.show();
+    return QApplication::exec();
+}
