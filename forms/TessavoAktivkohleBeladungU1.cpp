@@ -276,7 +276,7 @@ void TForm1::FensterbeschreibungAnwenden() {
     BitBtnBerechnen->setIcon(QIcon(u":/rechner.svg"_s));
     BitBtnKopieren->setIcon(QIcon(u":/kopieren.svg"_s));
     BitBtnDrucken->setIcon(QIcon(u":/drucker.svg"_s));
-    BitBtnHilfe->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    BitBtnHilfe->setIcon(QIcon(u":/hilfe.svg"_s));
     BitBtnBeenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     for (QPushButton* knopf :
          {BitBtnBerechnen, BitBtnKopieren, BitBtnDrucken, BitBtnHilfe, BitBtnBeenden}) {
@@ -557,46 +557,43 @@ void TForm1::NachAuswahlKlick() {
 
 // Input handling.
 
-void TForm1::EditVolumenstromChange() {
-    const QString text = EditVolumenstrom->text();
+// The change handler the three input fields share: an empty text is left alone; a text that
+// converts is stored as the value of the checked medium and the table is computed again;
+// any other text gets the field's message and changes nothing.
+template <class T, class Umwandlung>
+void TForm1::FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
+                             const QString& fehlertext) {
+    const QString text = feld->text();
     if (text.isEmpty()) {
         return;
     }
-    const std::optional<double> wert = TextZuDouble(text.toStdString(), Dezimaltrenner());
+    const std::optional<T> wert = umwandeln(text.toStdString());
     if (!wert) {
-        m_Meldungen->Meldung(this, u"Fehler beim Erkennen der Zahl des Volumenstroms"_s);
+        m_Meldungen->Meldung(this, fehlertext);
         return;
     }
-    (RadioButtonLuft->isChecked() ? VolumenstromLuft : VolumenstromWasser) = *wert;
+    (RadioButtonLuft->isChecked() ? luft : wasser) = *wert;
     BitBtnBerechnenClick();
+}
+
+void TForm1::EditVolumenstromChange() {
+    FeldUebernehmen(
+        EditVolumenstrom,
+        [this](const std::string& t) { return TextZuDouble(t, Dezimaltrenner()); },
+        VolumenstromLuft, VolumenstromWasser, u"Fehler beim Erkennen der Zahl des Volumenstroms"_s);
 }
 
 void TForm1::EditAKInhaltChange() {
-    const QString text = EditAKInhalt->text();
-    if (text.isEmpty()) {
-        return;
-    }
-    const std::optional<std::int32_t> wert = TextZuInteger(text.toStdString());
-    if (!wert) {
-        m_Meldungen->Meldung(this, u"Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s);
-        return;
-    }
-    (RadioButtonLuft->isChecked() ? AktivkohleInhaltLuft : AktivkohleInhaltWasser) = *wert;
-    BitBtnBerechnenClick();
+    FeldUebernehmen(EditAKInhalt, TextZuInteger, AktivkohleInhaltLuft, AktivkohleInhaltWasser,
+                    u"Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s);
 }
 
 void TForm1::EditEinheitspreisChange() {
-    const QString text = EditEinheitspreis->text();
-    if (text.isEmpty()) {
-        return;
-    }
-    const std::optional<double> wert = TextZuDouble(text.toStdString(), Dezimaltrenner());
-    if (!wert) {
-        m_Meldungen->Meldung(this, u"Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s);
-        return;
-    }
-    (RadioButtonLuft->isChecked() ? AktivkohlePreisLuft : AktivkohlePreisWasser) = *wert;
-    BitBtnBerechnenClick();
+    FeldUebernehmen(
+        EditEinheitspreis,
+        [this](const std::string& t) { return TextZuDouble(t, Dezimaltrenner()); },
+        AktivkohlePreisLuft, AktivkohlePreisWasser,
+        u"Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s);
 }
 
 void TForm1::FokusGewechselt(QWidget* alt, QWidget* neu) {

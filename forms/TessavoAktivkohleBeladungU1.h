@@ -170,6 +170,9 @@ private:
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
     void FensterPlatzieren(int links, int oben);
+    template <class T, class Umwandlung>
+    void FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
+                         const QString& fehlertext);
 
     double AktivkohlePreisWasser = 1.0;
     double AktivkohlePreisLuft = 1.0;
