@@ -1,6 +1,8 @@
-// Speed of the calculation pass in the real main window: a click on "Berechnen" until the
-// table holds the new texts, for each list with every concentration set. A second variant
-// also lets the window repaint what changed, as the user would see it.
+// Speed of the calculation pass in the real main window, for each list with every
+// concentration set: the pass alone (the window's method, no event), a mouse click on
+// "Berechnen" until the table holds the new texts (the button repaints itself on the press,
+// and with it the cells the previous pass changed), and the click followed by the rest of the
+// repaint, as the user sees it.
 
 #include "ErgebnisTabelle.h"
 #include "Meldungen.h"
@@ -46,7 +48,9 @@ QString Summe(const TForm1& fenster) {
     return tabelle->item(tabelle->rowCount() - 1, 4)->text();
 }
 
-void Klick(benchmark::State& state, TAuswahl auswahl, bool neuZeichnen) {
+enum class TArt { NurDurchlauf, Klick, KlickUndZeichnen };
+
+void Berechnen(benchmark::State& state, TAuswahl auswahl, TArt art) {
     TStilleMeldungen meldungen;
     TForm1 fenster(&meldungen);
     fenster.show();
@@ -59,8 +63,12 @@ void Klick(benchmark::State& state, TAuswahl auswahl, bool neuZeichnen) {
     meldungen.Anzahl = 0;
 
     for (auto _ : state) {
+        if (art == TArt::NurDurchlauf) {
+            fenster.BitBtnBerechnenClick();
+            continue;
+        }
         QTest::mouseClick(fenster.BitBtnBerechnen, Qt::LeftButton);
-        if (neuZeichnen)
+        if (art == TArt::KlickUndZeichnen)
             QCoreApplication::processEvents();
     }
     // Each click empties the result columns and writes them anew: the sums row must hold a
@@ -69,12 +77,23 @@ void Klick(benchmark::State& state, TAuswahl auswahl, bool neuZeichnen) {
         state.SkipWithError("the pass did not fill the table");
     fenster.hide();
 }
-BENCHMARK_CAPTURE(Klick, Luft, TAuswahl::Luft, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Klick, CKWBTX, TAuswahl::CKWBTX, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Klick, PAK, TAuswahl::PAK, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Klick, LuftGezeichnet, TAuswahl::Luft, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Klick, CKWBTXGezeichnet, TAuswahl::CKWBTX, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Klick, PAKGezeichnet, TAuswahl::PAK, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Durchlauf_Luft, TAuswahl::Luft, TArt::NurDurchlauf)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Durchlauf_CKWBTX, TAuswahl::CKWBTX, TArt::NurDurchlauf)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Durchlauf_PAK, TAuswahl::PAK, TArt::NurDurchlauf)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Klick_Luft, TAuswahl::Luft, TArt::Klick)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Klick_CKWBTX, TAuswahl::CKWBTX, TArt::Klick)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Klick_PAK, TAuswahl::PAK, TArt::Klick)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Gezeichnet_Luft, TAuswahl::Luft, TArt::KlickUndZeichnen)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Gezeichnet_CKWBTX, TAuswahl::CKWBTX, TArt::KlickUndZeichnen)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Berechnen, Gezeichnet_PAK, TAuswahl::PAK, TArt::KlickUndZeichnen)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

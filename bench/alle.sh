@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and runs them all, printing one table: the calculation
+# pass in the core and in the main window, the number text, the two reports, and the
+# start-up time and memory beside a bare Qt window (offscreen, and under Xvfb when
+# xvfb-run is installed). Medians of 5 repetitions; start-up medians of 11 starts.
+# Usage: bench/alle.sh [build folder]   (default build-bench; machine should be quiet)
+set -euo pipefail
+wurzel="$(cd "$(dirname "$0")/.." && pwd)"
+bau="${1:-$wurzel/build-bench}"
+cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
+cmake --build "$bau" -j"$(nproc)" \
+    --target bench_calc bench_fenster bench_bericht bench_start >/dev/null
+
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+konfiguration="$(mktemp -d)"
+trap 'rm -rf "$konfiguration"' EXIT
+export XDG_CONFIG_HOME="$konfiguration"
+
+# One Google Benchmark binary: the median of each benchmark as a table row, with the
+# benchmark's name turned into words by the sed script given.
+gb() {
+    local programm="$1" namen="$2"
+    "$bau/bench/$programm" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv 2>/dev/null |
+        awk -F, 'NR > 1 && $1 ~ /_median"?$/ {
+                     gsub(/"/, "", $1); sub(/_median$/, "", $1)
+                     wert = $3; einheit = $5
+                     if (einheit == "ns" && wert >= 1000) { wert /= 1000; einheit = "us" }
+                     if (einheit == "us") einheit = "µs"
+                     printf "| %s | %.3g %s | | |\n", $1, wert, einheit }' |
+        sed -E "$namen"
+}
+
+echo "| Measurement | This program | Bare Qt window | Ratio |"
+echo "|---|---|---|---|"
+gb bench_calc 's#^\| Durchlauf/([A-Za-z]+)#| pass in the core, \1#;
+               s#^\| Formatieren#| FormatSignifikant, one number#'
+gb bench_fenster 's#^\| Berechnen/Durchlauf_([A-Za-z]+)#| pass in the window (method only), \1#;
+                  s#^\| Berechnen/Klick_([A-Za-z]+)#| click on "Berechnen", \1#;
+                  s#^\| Berechnen/Gezeichnet_([A-Za-z]+)#| click with the whole repaint, \1#'
+gb bench_bericht 's#^\| Zwischenablage#| clipboard text#;
+                  s#^\| SeiteImDruckerMass#| page layout in the printer font#;
+                  s#^\| SeiteAufBild#| page drawn on an A4 image (200 dpi)#;
+                  s#^\| DruckAlsPdf#| page printed to a PDF file#'
+"$bau/bench/bench_start" 11 2>/dev/null
+if command -v xvfb-run >/dev/null; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$bau/bench/bench_start" 11 \
+        2>/dev/null
+fi
