@@ -97,7 +97,11 @@ TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
     }
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The focus moves while the child widgets are destroyed; by then this is no TForm1 any
+    // more, so the handler must not run.
+    disconnect(m_FokusVerbindung);
+}
 
 void TForm1::SteuerelementeErzeugen() {
     // Where "Segoe UI" is missing, a font with Arial's metrics keeps the texts close to the
@@ -329,9 +333,10 @@ void TForm1::VerbindungenHerstellen() {
     connect(EditAKInhalt, &QLineEdit::textChanged, this, geschuetzt(&TForm1::EditAKInhaltChange));
     connect(EditEinheitspreis, &QLineEdit::textChanged, this,
             geschuetzt(&TForm1::EditEinheitspreisChange));
-    connect(qApp, &QApplication::focusChanged, this, [this, &m](QWidget* alt, QWidget* neu) {
-        Geschuetzt(m, this, [&] { FokusGewechselt(alt, neu); });
-    });
+    m_FokusVerbindung =
+        connect(qApp, &QApplication::focusChanged, this, [this, &m](QWidget* alt, QWidget* neu) {
+            Geschuetzt(m, this, [&] { FokusGewechselt(alt, neu); });
+        });
 
     connect(BitBtnBerechnen, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtn5Click));
     connect(BitBtnKopieren, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnKopierenClick));

@@ -185,4 +185,5 @@ private:
     TMeldungen* m_Meldungen = nullptr;
     TZellenDelegate* m_Delegate = nullptr;
     bool m_ErsteAktivierungErledigt = false;
+    QMetaObject::Connection m_FokusVerbindung;
 };
