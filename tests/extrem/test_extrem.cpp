@@ -214,6 +214,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, meldungen);
         Starten();
+        if (QTest::currentTestFailed())
+            return;
         for (int zeile = 2; zeile < F().StringGrid1->rowCount() - 1; ++zeile)
             F().StringGrid1->item(zeile, 1)->setText(u"50"_s);
         m_Boxen.Eintraege.clear();
@@ -229,6 +231,8 @@ private slots:
             break;
         case TZiel::Konzentration:
             InZelleEinfuegen(3, text);
+            if (QTest::currentTestFailed())
+                return;
             break;
         }
         QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
@@ -253,13 +257,15 @@ private slots:
         QFETCH(int, liste);
         QFETCH(QString, text);
         Starten();
+        if (QTest::currentTestFailed())
+            return;
         if (liste > 0) {
             QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
             QTest::mouseClick(liste == 1 ? F().RadioButtonCKWBTX : F().RadioButtonPAK,
                               Qt::LeftButton);
         }
         const int zeilen = F().StringGrid1->rowCount();
-        for (int zeile = 2; zeile < zeilen - 1; ++zeile)
+        for (int zeile = 2; zeile < zeilen - 1 && !QTest::currentTestFailed(); ++zeile)
             InZelleEinfuegen(zeile, text);
         for (QLineEdit* feld : {F().EditVolumenstrom, F().EditAKInhalt, F().EditEinheitspreis})
             Einfuegen(feld, text);
@@ -309,6 +315,8 @@ private slots:
         datei.write("[General]\n" + name.toLatin1() + '=' + wert.toLatin1() + '\n');
         datei.close();
         Starten();
+        if (QTest::currentTestFailed())
+            return;
         for (int zeile = 2; zeile < F().StringGrid1->rowCount() - 1; ++zeile)
             F().StringGrid1->item(zeile, 1)->setText(u"50"_s);
         QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
