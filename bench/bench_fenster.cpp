@@ -65,6 +65,11 @@ void Berechnen(benchmark::State& state, TAuswahl auswahl, TArt art) {
     for (auto _ : state) {
         if (art == TArt::NurDurchlauf) {
             fenster.BitBtnBerechnenClick();
+            // Without a repaint the window's dirty region would grow from pass to pass and
+            // slow every later one down; the repaint itself is not counted here.
+            state.PauseTiming();
+            QCoreApplication::processEvents();
+            state.ResumeTiming();
             continue;
         }
         QTest::mouseClick(fenster.BitBtnBerechnen, Qt::LeftButton);
