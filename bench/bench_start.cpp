@@ -1,8 +1,8 @@
 // Start-up benchmark: starts the program (start_programm) and the bare Qt window
 // (start_nackt) alternately, each with a fresh empty configuration folder, and takes from
 // each run the time from the start of the process to the window painted for the first time,
-// and the resident memory at that point. Prints the medians and the ratios of the program to
-// the bare window as rows of one table.
+// and the resident memory at that point (and the processor time of the whole run). Prints the
+// medians and the ratios of the program to the bare window as rows of one table.
 //
 // Usage: bench_start [runs]   (default 11; the display is whatever QT_QPA_PLATFORM says)
 
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -27,6 +28,7 @@ struct TMessung {
     double RssMiB = 0; // VmRSS then
     double HwmMiB = 0; // VmHWM then
     double EndeMs = 0; // process start to its exit
+    double CpuMs = 0;  // processor time of the whole process, user and system
 };
 
 long long Jetzt() {
@@ -74,7 +76,8 @@ bool Starten(const char* programm, TMessung& messung) {
         zeile.append(puffer, static_cast<std::size_t>(n));
     close(rohr[0]);
     int status = 0;
-    waitpid(kind, &status, 0);
+    rusage verbrauch{};
+    wait4(kind, &status, 0, &verbrauch);
     const long long ende = Jetzt();
     std::filesystem::remove_all(vorlage);
 
@@ -86,6 +89,9 @@ bool Starten(const char* programm, TMessung& messung) {
         return false;
     messung.ZeitMs = static_cast<double>(gezeichnet - beginn) / 1e6;
     messung.EndeMs = static_cast<double>(ende - beginn) / 1e6;
+    messung.CpuMs =
+        (static_cast<double>(verbrauch.ru_utime.tv_sec + verbrauch.ru_stime.tv_sec) * 1e3 +
+         static_cast<double>(verbrauch.ru_utime.tv_usec + verbrauch.ru_stime.tv_usec) / 1e3);
     messung.RssMiB = static_cast<double>(rss) / 1024.0;
     messung.HwmMiB = static_cast<double>(hwm) / 1024.0;
     return true;
@@ -135,6 +141,8 @@ int main(int argc, char** argv) {
     const TZeile zeilen[] = {
         {"start-up to first paint", &TMessung::ZeitMs, "ms"},
         {"start-up to exit", &TMessung::EndeMs, "ms"},
+        // Less disturbed by other work on the machine than the wall-clock times.
+        {"processor time of the whole run", &TMessung::CpuMs, "ms"},
         {"VmRSS at first paint", &TMessung::RssMiB, "MiB"},
         {"VmHWM at first paint", &TMessung::HwmMiB, "MiB"},
     };
