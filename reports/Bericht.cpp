@@ -218,8 +218,26 @@ bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& 
     return maler.end();
 }
 
+namespace {
+
+// The program's one printer. It lives for the whole run, so the next print dialog opens on the
+// printer, file and settings the user chose in the last one. It goes with the application.
+QPrinter& Drucker() {
+    static QPrinter* drucker = nullptr;
+    if (!drucker) {
+        drucker = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine([] {
+            delete drucker;
+            drucker = nullptr;
+        });
+    }
+    return *drucker;
+}
+
+} // namespace
+
 void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten) {
-    QPrinter drucker(QPrinter::HighResolution);
+    QPrinter& drucker = Drucker();
     QPrintDialog dialog(&drucker, eltern);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -4,13 +4,20 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -23,6 +30,7 @@ private slots:
     void initTestCase();
     void seite_data();
     void seite();
+    void druckdialogBehaeltWahl();
 
 private:
     QTemporaryDir m_ordner;
@@ -76,6 +84,30 @@ QPair<int, int> GruenePunkte(const QString& pdf, const QRectF& logo) {
                 ++(rahmen.adjusted(-1, -1, 1, 1).contains(x, y) ? punkte.first : punkte.second);
         }
     return punkte;
+}
+
+// Answers the next print dialog as soon as it is open. With a file name, it chooses printing
+// to that PDF file (the last entry of the printer list); without one, it only confirms.
+void DruckdialogBeantworten(QObject* eltern, const QString& datei) {
+    auto* zeitgeber = new QTimer(eltern);
+    zeitgeber->setInterval(10);
+    QObject::connect(zeitgeber, &QTimer::timeout, eltern, [zeitgeber, datei] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        zeitgeber->stop();
+        zeitgeber->deleteLater();
+        if (!datei.isEmpty()) {
+            auto* drucker = dialog->findChild<QComboBox*>(u"printers"_s);
+            auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
+            if (drucker && name) {
+                drucker->setCurrentIndex(drucker->count() - 1);
+                name->setText(datei);
+            }
+        }
+        dialog->accept();
+    });
+    zeitgeber->start();
 }
 
 } // namespace
@@ -152,6 +184,26 @@ void TestDruckPdf::seite() {
                  qPrintable(
                      u"%1 at %2 pt, expected %3"_s.arg(schritt.Text).arg(aufZeile[0].xMin).arg(x)));
     }
+}
+
+// The program has one printer for the whole run: the next print dialog opens on the printer
+// and file chosen in the last one, so a second print goes where the first went.
+void TestDruckPdf::druckdialogBehaeltWahl() {
+    // A print that ends up elsewhere must not write into the user's home.
+    const QByteArray heim = qgetenv("HOME");
+    qputenv("HOME", m_ordner.path().toLocal8Bit());
+    const auto zurueck = qScopeGuard([&] { qputenv("HOME", heim); });
+    const QString pdf = m_ordner.filePath(u"gewaehlt.pdf"_s);
+
+    DruckdialogBeantworten(this, pdf);
+    BerichtDrucken(nullptr, BeispielDaten(true, 15));
+    QVERIFY2(QFileInfo::exists(pdf), "the first print goes to the chosen file");
+    QVERIFY(QFile::remove(pdf));
+
+    DruckdialogBeantworten(this, QString());
+    BerichtDrucken(nullptr, BeispielDaten(false, 10));
+    QVERIFY2(QFileInfo::exists(pdf), "the second print goes to the same file");
+    QVERIFY(Ausgabe(u"pdftotext"_s, {pdf, u"-"_s}).contains(u"WASSER"_s));
 }
 
 QTEST_MAIN(TestDruckPdf)
