@@ -1,5 +1,6 @@
 #include "ErgebnisTabelle.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,14 +67,29 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
-    QTableWidget::mousePressEvent(event);
+    m_DruckGemeldet = true;
+    if (event->button() == Qt::LeftButton) {
+        QTableWidget::mousePressEvent(event);
+    } else {
+        // Only the left button chooses a cell. The others just take the focus into the table,
+        // which closes an open editor and keeps its text.
+        setFocus(Qt::MouseFocusReason);
+    }
     emit MausGedrueckt();
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click arrives here, not in mousePressEvent.
-    QTableWidget::mouseDoubleClickEvent(event);
-    emit MausGedrueckt();
+    // The second press of a double click arrives here, not in mousePressEvent. Qt hands it on
+    // to mousePressEvent for some cells (the fixed ones, for instance); it is reported once.
+    m_DruckGemeldet = false;
+    if (event->button() == Qt::LeftButton) {
+        QTableWidget::mouseDoubleClickEvent(event);
+    } else {
+        setFocus(Qt::MouseFocusReason);
+    }
+    if (!m_DruckGemeldet) {
+        emit MausGedrueckt();
+    }
 }
 
 TZellenDelegate::TZellenDelegate(TStringGrid* tabelle, TZeichner zeichner)
@@ -108,10 +124,22 @@ void TZellenDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
 
 bool TZellenDelegate::eventFilter(QObject* objekt, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
+        auto* taste = static_cast<QKeyEvent*>(event);
         QPointer<QObject> waechter(objekt);
-        emit m_Tabelle->TasteGedrueckt(static_cast<QKeyEvent*>(event)->key());
+        emit m_Tabelle->TasteGedrueckt(taste->key());
         if (!waechter) {
             return true; // a box shown by the pass has closed and removed the editor
+        }
+        // Tab leaves the table from an open editor too, instead of moving to the next cell:
+        // keep the text, close the editor and let the table pass the key on to the next
+        // control.
+        auto* editor = qobject_cast<QWidget*>(objekt);
+        if (editor != nullptr && (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            QKeyEvent weiter(QEvent::KeyPress, taste->key(), taste->modifiers());
+            QCoreApplication::sendEvent(m_Tabelle, &weiter);
+            return true;
         }
     }
     return QStyledItemDelegate::eventFilter(objekt, event);

@@ -32,6 +32,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool m_DruckGemeldet = false;
 };
 
 class TZellenDelegate : public QStyledItemDelegate {

@@ -478,6 +478,10 @@ private slots:
         QTest::newRow("Home is no trigger") << int(Qt::Key_Home) << ohne << false << 0;
         QTest::newRow("End is no trigger") << int(Qt::Key_End) << ohne << false << 0;
         QTest::newRow("Left while editing is no trigger") << int(Qt::Key_Left) << ohne << true << 0;
+        QTest::newRow("Tab while editing leaves the table")
+            << int(Qt::Key_Tab) << ohne << true << 0;
+        QTest::newRow("Shift+Tab while editing leaves the table")
+            << int(Qt::Key_Tab) << shift << true << 0;
     }
 
     void tastenInDerTabelle() {
@@ -485,6 +489,7 @@ private slots:
         QFETCH(int, modifikatoren);
         QFETCH(bool, editorOffen);
         QFETCH(int, durchlaeufe);
+        const int shift = Qt::ShiftModifier;
         Starten();
         ZelleKlicken(1, 3); // Toluol
         Durchlaeufe();
@@ -499,6 +504,16 @@ private slots:
         if (editorOffen && durchlaeufe == 1) {
             QCOMPARE(Zelle(1, 3), u"7"_s);
             QCOMPARE(Zelle(1, 14), u"7"_s); // the pass saw the typed text
+        }
+        // Tab goes on to the next control, not to the next cell; typed text stays.
+        if (taste == Qt::Key_Tab) {
+            QCOMPARE(Fokus(), modifikatoren == shift ? static_cast<QWidget*>(F().RadioButtonLuft)
+                                                     : static_cast<QWidget*>(F().EditKosten));
+            QCOMPARE(F().StringGrid1->currentRow(), 3);
+            QCOMPARE(F().StringGrid1->currentColumn(), 1);
+            QCOMPARE(F().StringGrid1->indexWidget(F().StringGrid1->model()->index(3, 2)), nullptr);
+            if (editorOffen)
+                QCOMPARE(Zelle(1, 3), u"7"_s);
         }
         // The key was not consumed: Up and Down still move the current cell.
         if (taste == Qt::Key_Down)
@@ -547,12 +562,27 @@ private slots:
         QTest::addColumn<int>("spalte");
         QTest::addColumn<int>("zeile");
         QTest::addColumn<QPoint>("aktuell");
+        QTest::addColumn<bool>("doppelklick");
         QTest::newRow("left press on an inner cell makes it current")
-            << int(Qt::LeftButton) << 2 << 5 << QPoint(2, 5);
+            << int(Qt::LeftButton) << 2 << 5 << QPoint(2, 5) << false;
         QTest::newRow("right press runs the pass")
-            << int(Qt::RightButton) << 1 << 4 << QPoint(-1, -1);
-        QTest::newRow("press on a name cell") << int(Qt::LeftButton) << 0 << 6 << QPoint(1, 2);
-        QTest::newRow("press on a heading") << int(Qt::LeftButton) << 3 << 0 << QPoint(1, 2);
+            << int(Qt::RightButton) << 1 << 4 << QPoint(-1, -1) << false;
+        QTest::newRow("press on a name cell")
+            << int(Qt::LeftButton) << 0 << 6 << QPoint(1, 2) << false;
+        QTest::newRow("press on a heading")
+            << int(Qt::LeftButton) << 3 << 0 << QPoint(1, 2) << false;
+        QTest::newRow("right press keeps the current cell")
+            << int(Qt::RightButton) << 2 << 5 << QPoint(1, 2) << false;
+        QTest::newRow("middle press keeps the current cell")
+            << int(Qt::MiddleButton) << 1 << 7 << QPoint(1, 2) << false;
+        QTest::newRow("double click on a heading: one pass per press")
+            << int(Qt::LeftButton) << 3 << 0 << QPoint(1, 2) << true;
+        QTest::newRow("double click on a name cell: one pass per press")
+            << int(Qt::LeftButton) << 0 << 6 << QPoint(1, 2) << true;
+        QTest::newRow("double click on an inner cell: one pass per press")
+            << int(Qt::LeftButton) << 2 << 5 << QPoint(2, 5) << true;
+        QTest::newRow("right double click: one pass per press, current cell kept")
+            << int(Qt::RightButton) << 2 << 5 << QPoint(1, 2) << true;
     }
 
     void mausInDerTabelle() {
@@ -560,13 +590,62 @@ private slots:
         QFETCH(int, spalte);
         QFETCH(int, zeile);
         QFETCH(QPoint, aktuell);
+        QFETCH(bool, doppelklick);
         Starten();
-        ZelleKlicken(spalte, zeile, Qt::MouseButton(knopf));
-        QCOMPARE(Durchlaeufe(), 1);
+        if (doppelklick) {
+            auto* tabelle = F().StringGrid1;
+            const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, spalte));
+            // As the window system delivers it: press, release, then the second press as a
+            // double click, and its release.
+            const auto taste = Qt::MouseButton(knopf);
+            QTest::mouseClick(tabelle->viewport(), taste, {}, ort.center());
+            QTest::mouseDClick(tabelle->viewport(), taste, {}, ort.center());
+            QTest::mouseRelease(tabelle->viewport(), taste, {}, ort.center());
+        } else {
+            ZelleKlicken(spalte, zeile, Qt::MouseButton(knopf));
+        }
+        QCOMPARE(Durchlaeufe(), doppelklick ? 2 : 1);
         if (aktuell.x() >= 0) {
             QCOMPARE(F().StringGrid1->currentColumn(), aktuell.x());
             QCOMPARE(F().StringGrid1->currentRow(), aktuell.y());
         }
+    }
+
+    void auswahlMitPfeiltasten_data() {
+        QTest::addColumn<bool>("wasserListe"); // start on the list buttons instead of the media
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("Down on Luft chooses Wasser")
+            << false << int(Qt::Key_Down) << u"Wasser"_s << 13;
+        QTest::newRow("Up on Luft chooses Wasser") << false << int(Qt::Key_Up) << u"Wasser"_s << 13;
+        QTest::newRow("Right on CKW + BTX chooses PAK")
+            << true << int(Qt::Key_Right) << u"PAK"_s << 10;
+    }
+
+    // Choosing by keyboard ends like a click: the first concentration cell is selected and
+    // the table has the focus, so typing goes into the cell.
+    void auswahlMitPfeiltasten() {
+        QFETCH(bool, wasserListe);
+        QFETCH(int, taste);
+        QFETCH(QString, gewaehlt);
+        QFETCH(int, zeilen);
+        Starten();
+        QRadioButton* start = F().RadioButtonLuft;
+        if (wasserListe) {
+            QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+            start = F().RadioButtonCKWBTX;
+        }
+        start->setFocus();
+        Taste(Qt::Key(taste));
+        QRadioButton* knopf = gewaehlt == u"Wasser" ? F().RadioButtonWasser : F().RadioButtonPAK;
+        QVERIFY(knopf->isChecked());
+        QCOMPARE(F().StringGrid1->rowCount(), zeilen);
+        QCOMPARE(Fokus(), F().StringGrid1);
+        QCOMPARE(F().StringGrid1->currentRow(), 2);
+        QCOMPARE(F().StringGrid1->currentColumn(), 1);
+        Tippen(u"5"_s);
+        QCOMPARE(Zelle(1, 2), u"5"_s);
     }
 
     void mausBehaeltGetipptenText() {
