@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -377,9 +378,43 @@ void TForm1::VerbindungenHerstellen() {
           static_cast<QWidget*>(LabelEmail)}) {
         element->installEventFilter(this);
     }
+    // The arrow keys on the radio buttons.
+    for (QRadioButton* knopf :
+         {RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK}) {
+        knopf->installEventFilter(this);
+    }
+}
+
+bool TForm1::AuswahlMitPfeiltaste(QRadioButton* knopf, int taste) {
+    if (taste != Qt::Key_Up && taste != Qt::Key_Down && taste != Qt::Key_Left &&
+        taste != Qt::Key_Right) {
+        return false;
+    }
+    // An arrow key moves to the other button of the group and, if the focused one was
+    // checked, chooses it as a click would; the selection handler then puts the focus into
+    // the table. Qt's own handling would take the focus back to the button afterwards.
+    QRadioButton* andere = knopf == RadioButtonLuft     ? RadioButtonWasser
+                           : knopf == RadioButtonWasser ? RadioButtonLuft
+                           : knopf == RadioButtonCKWBTX ? RadioButtonPAK
+                                                        : RadioButtonCKWBTX;
+    if (andere->isEnabled()) {
+        const bool waehlen = knopf->isChecked();
+        andere->setFocus(Qt::TabFocusReason);
+        if (waehlen) {
+            andere->click();
+        }
+    }
+    return true;
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* knopf = qobject_cast<QRadioButton*>(objekt)) {
+            if (AuswahlMitPfeiltaste(knopf, static_cast<QKeyEvent*>(event)->key())) {
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* maus = static_cast<QMouseEvent*>(event);
         auto* element = static_cast<QWidget*>(objekt);

@@ -169,6 +169,7 @@ private:
     void NachAuswahlKlick();
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
+    bool AuswahlMitPfeiltaste(QRadioButton* knopf, int taste);
     void FensterPlatzieren(int links, int oben);
     template <class T, class Umwandlung>
     void FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
