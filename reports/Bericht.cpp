@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QSvgRenderer>
 #include <array>
 
@@ -88,7 +89,14 @@ int Zeilenhoehe(int dummyHoehe) {
     return hoehe;
 }
 
-TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum) {
+QSize LogoGroesseAmBildschirm(double pixelProZoll) {
+    const double faktor = pixelProZoll / 96.0;
+    return QSize(static_cast<int>(LogoGroesse.width() * faktor),
+                 static_cast<int>(LogoGroesse.height() * faktor));
+}
+
+TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum,
+                      QSize logo) {
     const auto breite = [&](const QString& text) { return messen(text).width(); };
     const int zeile = Zeilenhoehe(messen(u"Dummy"_s).height());
     const auto y = [&](int n) { return ObererRand + n * zeile; };
@@ -155,11 +163,11 @@ TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, con
     text(ergebnisSpalte, 10 + reihen, daten.Standzeit + u" Tage"_s);
     text(ergebnisSpalte, 11 + reihen, daten.Kosten + u" Euro/Jahr"_s);
 
-    TZeichenSchritt logo;
-    logo.Art = TZeichenSchritt::TArt::Logo;
-    logo.Punkt = QPoint(LinkerRand + breite(EmailUndWebZeile()) + Abstand, ObererRand);
-    logo.Groesse = LogoGroesse;
-    seite.append(logo);
+    TZeichenSchritt bild;
+    bild.Art = TZeichenSchritt::TArt::Logo;
+    bild.Punkt = QPoint(LinkerRand + breite(EmailUndWebZeile()) + Abstand, ObererRand);
+    bild.Groesse = logo;
+    seite.append(bild);
 
     // The date keeps the line height of the 9 pt font.
     text(LinkerRand, 13 + reihen, u"berechnet am: "_s + datum, DatumSchriftgroesse);
@@ -214,7 +222,13 @@ bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& 
     QPainter maler;
     if (!maler.begin(&drucker))
         return false;
-    SeiteZeichnen(maler, SeiteBerechnen(daten, DruckMass(&drucker), datum));
+    // The screen's pixels per inch as the system reports them: Qt keeps 96 logical ones and
+    // gives the rest of a high-resolution screen as the device pixel ratio.
+    double pixelProZoll = 96.0;
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        pixelProZoll = bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
+    SeiteZeichnen(maler, SeiteBerechnen(daten, DruckMass(&drucker), datum,
+                                        LogoGroesseAmBildschirm(pixelProZoll)));
     return maler.end();
 }
 

@@ -59,15 +59,22 @@ using TTextMessen = std::function<QSize(const QString& text)>;
 inline constexpr const char* DruckSchriftart = "Segoe UI";
 inline constexpr int DruckSchriftgroesse = 9;
 inline constexpr int DatumSchriftgroesse = 8;
-// The logo is drawn unscaled: as many device units as it measures in screen pixels.
+// The logo is drawn unscaled: as many device units as it measures in screen pixels, which
+// is 521 x 234 at 96 pixels per inch.
 inline constexpr QSize LogoGroesse{521, 234};
 inline constexpr const char* LogoDatei = ":/logo.svg";
+
+// The logo's size in pixels of a screen with `pixelProZoll` pixels per inch, whole pixels cut
+// off.
+QSize LogoGroesseAmBildschirm(double pixelProZoll);
 
 // Line height from the height of "Dummy": times 1.25, halves rounded to the even neighbour.
 int Zeilenhoehe(int dummyHoehe);
 
-// The whole page in drawing order. `datum` is the date as the date line shows it.
-TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum);
+// The whole page in drawing order. `datum` is the date as the date line shows it, `logo` the
+// size the logo is drawn at.
+TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, const QString& datum,
+                      QSize logo = LogoGroesse);
 
 // Measures texts in the 9 pt print font on `geraet`, at its resolution.
 TTextMessen DruckMass(QPaintDevice* geraet);

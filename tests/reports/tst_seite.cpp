@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,8 @@ private slots:
     void wertSpalten_data();
     void wertSpalten();
     void logo();
+    void logoAmBildschirm_data();
+    void logoAmBildschirm();
     void logoDatei();
     void zeichenfolge();
     void textOben();
@@ -184,6 +187,30 @@ void TestSeite::logo() {
         QCOMPARE(s.Groesse, QSize(521, 234));
     }
     QCOMPARE(logos, 1);
+}
+
+void TestSeite::logoAmBildschirm_data() {
+    QTest::addColumn<double>("pixelProZoll");
+    QTest::addColumn<QSize>("groesse");
+    QTest::newRow("96 ppi: 521 x 234") << 96.0 << QSize(521, 234);
+    QTest::newRow("120 ppi: a quarter larger, parts of a pixel cut off")
+        << 120.0 << QSize(651, 292);
+    QTest::newRow("144 ppi: half as large again") << 144.0 << QSize(781, 351);
+}
+
+// The logo prints as many device units as it measures in pixels on the screen, so its printed
+// size follows the screen's resolution.
+void TestSeite::logoAmBildschirm() {
+    QFETCH(double, pixelProZoll);
+    QFETCH(QSize, groesse);
+    QCOMPARE(LogoGroesseAmBildschirm(pixelProZoll), groesse);
+
+    const TSeite seite = SeiteBerechnen(BeispielDaten(true, 15), FalschesMass(96), Datum, groesse);
+    const auto logo = std::find_if(seite.begin(), seite.end(), [](const TZeichenSchritt& s) {
+        return s.Art == TZeichenSchritt::TArt::Logo;
+    });
+    QVERIFY(logo != seite.end());
+    QCOMPARE(logo->Groesse, groesse);
 }
 
 // The logo comes from the program's resources, at the size the page reserves for it.
