@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -106,10 +104,9 @@ TForm1::~TForm1() {
 
 void TForm1::SteuerelementeErzeugen() {
     // Where "Segoe UI" is missing, a font with Arial's metrics keeps the texts close to the
-    // widths the layout was made for.
-    if (!QFontDatabase::hasFamily(u"Segoe UI"_s)) {
-        QFont::insertSubstitutions(u"Segoe UI"_s, {u"Liberation Sans"_s, u"Arial"_s});
-    }
+    // widths the layout was made for. Substitutes only apply to a missing family, so there is
+    // no need to ask the font database first (which would cost start-up time).
+    QFont::insertSubstitutions(u"Segoe UI"_s, {u"Liberation Sans"_s, u"Arial"_s});
 
     auto* client = new QWidget(this);
     client->setFixedSize(ClientBreite, ClientHoehe);
@@ -163,7 +160,11 @@ void TForm1::MenueErzeugen() {
 
 void TForm1::FensterbeschreibungAnwenden() {
     setWindowTitle(u"Tessavo Aktivkohle 2018:  Abschätzung der Standzeit von Aktivkohle-Filtern"_s);
-    setWindowIcon(QIcon(u":/icon.svg"_s));
+    QIcon symbol;
+    for (const int groesse : {16, 32, 48}) {
+        symbol.addFile(u":/icon-%1.png"_s.arg(groesse));
+    }
+    setWindowIcon(symbol);
     setFont(Schrift(TSchrift::Fenster));
 
     // The window description: place and size in pixels (relative to the client area or to the
@@ -278,11 +279,11 @@ void TForm1::FensterbeschreibungAnwenden() {
     Image1->setPixmap(QPixmap(u":/logo-panel.png"_s));
     Image1->setScaledContents(true);
 
-    BitBtnBerechnen->setIcon(QIcon(u":/rechner.svg"_s));
-    BitBtnKopieren->setIcon(QIcon(u":/kopieren.svg"_s));
-    BitBtnDrucken->setIcon(QIcon(u":/drucker.svg"_s));
-    BitBtnHilfe->setIcon(QIcon(u":/hilfe.svg"_s));
-    BitBtnBeenden->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    BitBtnBerechnen->setIcon(QIcon(u":/rechner.png"_s));
+    BitBtnKopieren->setIcon(QIcon(u":/kopieren.png"_s));
+    BitBtnDrucken->setIcon(QIcon(u":/drucker.png"_s));
+    BitBtnHilfe->setIcon(QIcon(u":/hilfe.png"_s));
+    BitBtnBeenden->setIcon(QIcon(u":/beenden.png"_s));
     for (QPushButton* knopf :
          {BitBtnBerechnen, BitBtnKopieren, BitBtnDrucken, BitBtnHilfe, BitBtnBeenden}) {
         knopf->setIconSize(QSize(16, 16));
