@@ -2,7 +2,6 @@
 // information window and the event loop.
 
 #include "Meldungen.h"
-#include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QApplication>
@@ -52,9 +51,6 @@ int main(int argc, char* argv[]) {
 
     TForm1 Form1;
     anwendung.Hauptfenster = &Form1;
-    auto* FormInformationen = new TFormInformationen(&Form1);
-    FormInformationen->hide();
-    Form1.FormInformationen = FormInformationen;
 
     Form1.show();
     return QApplication::exec();

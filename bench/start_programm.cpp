@@ -3,7 +3,6 @@
 // first show has set up the air table by the time it is first painted.
 
 #include "Startmessung.h"
-#include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QApplication>
@@ -20,9 +19,6 @@ int main(int argc, char* argv[]) {
     }
 
     TForm1 Form1;
-    auto* FormInformationen = new TFormInformationen(&Form1);
-    FormInformationen->hide();
-    Form1.FormInformationen = FormInformationen;
 
     startmessung::BeimErstenZeichnenMessen(Form1);
     Form1.show();

@@ -74,6 +74,9 @@ QFont SegoeUi(int pixel, bool fett = false) {
 
 TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setWindowTitle(u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
+    if (parent != nullptr) {
+        setWindowIcon(parent->windowIcon()); // the same icon as the main window
+    }
     setFont(SegoeUi(12));
     QPalette fenster = palette();
     fenster.setColor(QPalette::Window, fenster.color(QPalette::Button));

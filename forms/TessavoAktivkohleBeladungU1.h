@@ -86,7 +86,8 @@ public:
     QMenu* Optionen1 = nullptr;
     QAction* Hilfezeilenabschalten1 = nullptr;
 
-    // The information window; the program entry creates it hidden and hands it over here.
+    // The information window, made at the first click on "Hilfe und Info"; hidden, not
+    // destroyed, when the user closes it.
     TFormInformationen* FormInformationen = nullptr;
 
     // Start-up and shut-down.

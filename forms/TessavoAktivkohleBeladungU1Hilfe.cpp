@@ -25,7 +25,11 @@ void TForm1::Hilfezeilenabschalten1Click() {
 
 void TForm1::BitBtnHilfeClick() {
     // Not modal: the main window stays usable. A window already open only comes to the
-    // front; a hidden one is centred again as it is shown.
+    // front; a hidden one is centred again as it is shown. It is made at the first click
+    // rather than at start-up, which keeps the start quick; hidden, it stays until the end.
+    if (FormInformationen == nullptr) {
+        FormInformationen = new TFormInformationen(this);
+    }
     FormInformationen->show();
     FormInformationen->raise();
     FormInformationen->activateWindow();

@@ -78,6 +78,7 @@ private slots:
     void zellenZeichnen();
     void hinweiseZweimalUmschalten();
     void informationsfensterZweimalZeigen();
+    void informationsfensterBeimErstenKlick();
     void informationsfensterVerstecken_data();
     void informationsfensterVerstecken();
     void informationsfensterTexte();
@@ -240,6 +241,30 @@ void TestHilfe::informationsfensterZweimalZeigen() {
     QTRY_VERIFY(m_Info->isVisible());
     QCOMPARE(SichtbareInformationsfenster(), 1);
     QVERIFY(ImArbeitsbereichZentriert(m_Info));
+}
+
+// The program makes the information window at the first click: one window, a child of the
+// main window (so it goes when the program ends), with the main window's icon.
+void TestHilfe::informationsfensterBeimErstenKlick() {
+    MeldungsProtokoll meldungen;
+    TForm1 form(&meldungen);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.FormInformationen, nullptr);
+    const int vorher = SichtbareInformationsfenster();
+
+    QTest::mouseClick(form.BitBtnHilfe, Qt::LeftButton);
+    QVERIFY(form.FormInformationen != nullptr);
+    TFormInformationen* info = form.FormInformationen;
+    QTRY_VERIFY(info->isVisible());
+    QCOMPARE(info->parentWidget(), &form);
+    QCOMPARE(info->windowIcon().pixmap(16).toImage(), form.windowIcon().pixmap(16).toImage());
+
+    info->Ende1->trigger();
+    QTRY_VERIFY(!info->isVisible());
+    QTest::mouseClick(form.BitBtnHilfe, Qt::LeftButton);
+    QCOMPARE(form.FormInformationen, info); // the same window again, not a second one
+    QTRY_COMPARE(SichtbareInformationsfenster(), vorher + 1);
 }
 
 void TestHilfe::informationsfensterVerstecken_data() {
