@@ -162,7 +162,7 @@ void TForm1::FensterbeschreibungAnwenden() {
     setWindowTitle(u"Tessavo Aktivkohle 2018:  Abschätzung der Standzeit von Aktivkohle-Filtern"_s);
     QIcon symbol;
     for (const int groesse : {16, 32, 48}) {
-        symbol.addFile(u":/icon-%1.png"_s.arg(groesse));
+        symbol.addFile(u":/icon-%1.png"_s.arg(groesse), QSize(groesse, groesse));
     }
     setWindowIcon(symbol);
     setFont(Schrift(TSchrift::Fenster));
@@ -279,11 +279,17 @@ void TForm1::FensterbeschreibungAnwenden() {
     Image1->setPixmap(QPixmap(u":/logo-panel.png"_s));
     Image1->setScaledContents(true);
 
-    BitBtnBerechnen->setIcon(QIcon(u":/rechner.png"_s));
-    BitBtnKopieren->setIcon(QIcon(u":/kopieren.png"_s));
-    BitBtnDrucken->setIcon(QIcon(u":/drucker.png"_s));
-    BitBtnHilfe->setIcon(QIcon(u":/hilfe.png"_s));
-    BitBtnBeenden->setIcon(QIcon(u":/beenden.png"_s));
+    // With its size given, an image is read only when it is first drawn.
+    const auto bild = [](const QString& datei) {
+        QIcon symbol;
+        symbol.addFile(datei, QSize(16, 16));
+        return symbol;
+    };
+    BitBtnBerechnen->setIcon(bild(u":/rechner.png"_s));
+    BitBtnKopieren->setIcon(bild(u":/kopieren.png"_s));
+    BitBtnDrucken->setIcon(bild(u":/drucker.png"_s));
+    BitBtnHilfe->setIcon(bild(u":/hilfe.png"_s));
+    BitBtnBeenden->setIcon(bild(u":/beenden.png"_s));
     for (QPushButton* knopf :
          {BitBtnBerechnen, BitBtnKopieren, BitBtnDrucken, BitBtnHilfe, BitBtnBeenden}) {
         knopf->setIconSize(QSize(16, 16));
