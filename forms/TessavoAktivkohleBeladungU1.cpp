@@ -491,15 +491,13 @@ void TForm1::FensterPlatzieren(int links, int oben) {
     move(links, oben);
 }
 
+int TabellenSchriftgroesseFuer(double pixelProZoll) {
+    // A screen finer than 100 pixels per inch gets the smaller table font.
+    return pixelProZoll > 100.0 ? 8 : 9;
+}
+
 void TForm1::TabellenSchriftgroesseFestlegen() {
-    // Qt 6 keeps 96 logical dots per inch and reports the rest of a high-resolution screen as
-    // the device pixel ratio; together they are the pixels per inch the system reports.
-    TabellenSchriftgroesse = 9;
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen()) {
-        if (bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio() > 100.0) {
-            TabellenSchriftgroesse = 8;
-        }
-    }
+    TabellenSchriftgroesse = TabellenSchriftgroesseFuer(BildschirmPixelProZoll());
 }
 
 void TForm1::showEvent(QShowEvent* event) {

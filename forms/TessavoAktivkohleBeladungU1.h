@@ -38,6 +38,9 @@ struct TBerichtDaten;
 // 0 until the main window's start-up sets it.
 extern int TabellenSchriftgroesse;
 
+// The table font size for a screen of `pixelProZoll` pixels per inch.
+int TabellenSchriftgroesseFuer(double pixelProZoll);
+
 class TForm1 : public QMainWindow, public TBerechnungsFenster {
     Q_OBJECT
 public:

@@ -217,18 +217,19 @@ TTextMessen DruckMass(QPaintDevice* geraet) {
     };
 }
 
+double BildschirmPixelProZoll() {
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        return bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
+    return 96.0;
+}
+
 bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& datum) {
     // The document is begun before anything is measured or drawn, and ended after the date.
     QPainter maler;
     if (!maler.begin(&drucker))
         return false;
-    // The screen's pixels per inch as the system reports them: Qt keeps 96 logical ones and
-    // gives the rest of a high-resolution screen as the device pixel ratio.
-    double pixelProZoll = 96.0;
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
-        pixelProZoll = bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
     SeiteZeichnen(maler, SeiteBerechnen(daten, DruckMass(&drucker), datum,
-                                        LogoGroesseAmBildschirm(pixelProZoll)));
+                                        LogoGroesseAmBildschirm(BildschirmPixelProZoll())));
     return maler.end();
 }
 

@@ -68,6 +68,11 @@ inline constexpr const char* LogoDatei = ":/logo.svg";
 // off.
 QSize LogoGroesseAmBildschirm(double pixelProZoll);
 
+// The primary screen's pixels per inch as the system reports them: Qt keeps 96 logical ones
+// and gives the rest of a high-resolution screen as the device pixel ratio. 96 without a
+// screen.
+double BildschirmPixelProZoll();
+
 // Line height from the height of "Dummy": times 1.25, halves rounded to the even neighbour.
 int Zeilenhoehe(int dummyHoehe);
 

@@ -187,6 +187,21 @@ private slots:
         QVERIFY(m_Boxen.Eintraege.isEmpty());
     }
 
+    void tabellenschriftNachBildschirm_data() {
+        QTest::addColumn<double>("pixelProZoll");
+        QTest::addColumn<int>("punkte");
+        QTest::newRow("ordinary screen") << 96.0 << 9;
+        QTest::newRow("exactly 100 still ordinary") << 100.0 << 9;
+        QTest::newRow("101 is fine") << 101.0 << 8;
+        QTest::newRow("125 % scaling (96 x 1.25)") << 120.0 << 8;
+    }
+
+    void tabellenschriftNachBildschirm() {
+        QFETCH(double, pixelProZoll);
+        QFETCH(int, punkte);
+        QCOMPARE(TabellenSchriftgroesseFuer(pixelProZoll), punkte);
+    }
+
     void gespeicherteWerteOhneAenderung() {
         TEinstellungswerte werte;
         werte.AktivkohlePreisLuft = 2.5;
