@@ -167,6 +167,21 @@ void TFormInformationen::ImBildschirmZentrieren() {
     // after the first showing, so that one is centred on the window without its frame.
     create();
     const QSize aussen = frameGeometry().size();
+    m_OhneRahmenZentriert = aussen == size();
     move(arbeitsbereich.left() + (arbeitsbereich.width() - aussen.width()) / 2,
          arbeitsbereich.top() + (arbeitsbereich.height() - aussen.height()) / 2);
+}
+
+bool TFormInformationen::event(QEvent* ereignis) {
+    const bool ergebnis = QMainWindow::event(ereignis);
+    // Once the window manager has put its frame around the window, a window that was centred
+    // without it is centred once more, now with the frame.
+    if (m_OhneRahmenZentriert &&
+        (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::WindowActivate) &&
+        frameGeometry().size() != size()) {
+        m_OhneRahmenZentriert = false;
+        ImBildschirmZentrieren();
+        m_OhneRahmenZentriert = false;
+    }
+    return ergebnis;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The information window: operating hints and the maker's address. Created hidden at
-// start-up with the main window as parent, so it is a window of its own that goes when the
-// main window goes; "Hilfe und Info" shows it. "Ende" and the close box only hide it, so
-// its texts and the scroll position of the hints stay for the next showing. Each showing
-// places it in the middle of the primary screen's work area.
+// The information window: operating hints and the maker's address. Made at the first click
+// on "Hilfe und Info" with the main window as parent, so it is a window of its own that goes when
+// the main window goes; "Hilfe und Info" shows it. "Ende" and the close box only hide it, so its
+// texts and the scroll position of the hints stay for the next showing. Each showing places it in
+// the middle of the primary screen's work area.
 
 #include <QMainWindow>
 
@@ -29,6 +29,12 @@ public:
 
     void Ende1Click();
 
+protected:
+    bool event(QEvent* ereignis) override;
+
 private:
     void ImBildschirmZentrieren();
+
+    // Set while the window was centred without knowing its frame (see event()).
+    bool m_OhneRahmenZentriert = false;
 };
