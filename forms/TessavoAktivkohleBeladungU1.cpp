@@ -89,11 +89,7 @@ TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
     VerbindungenHerstellen();
 
     // A failure that escapes the create handler ends it; the window is still created.
-    try {
-        FormCreate();
-    } catch (const std::exception& fehler) {
-        m_Meldungen->Fehlerbox(this, MitSchlusspunkt(QString::fromUtf8(fehler.what())));
-    }
+    Geschuetzt(*m_Meldungen, this, [this] { FormCreate(); });
 }
 
 TForm1::~TForm1() {
@@ -444,16 +440,9 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
 // Start-up and shut-down.
 
 void TForm1::FormCreate() {
-    TEinstellungswerte werte; // the start values
-    AktivkohlePreisWasser = werte.AktivkohlePreisWasser;
-    AktivkohlePreisLuft = werte.AktivkohlePreisLuft;
-    VolumenstromWasser = werte.VolumenstromWasser;
-    VolumenstromLuft = werte.VolumenstromLuft;
-    AktivkohleInhaltWasser = werte.AktivkohleInhaltWasser;
-    AktivkohleInhaltLuft = werte.AktivkohleInhaltLuft;
-    move(werte.Left, werte.Top);
-
-    // A faulty stored value is reported and keeps its start value; reading goes on.
+    // The start values, replaced by the stored ones. A faulty stored value is reported and
+    // keeps its start value; reading goes on.
+    TEinstellungswerte werte;
     EinstellungenLesen(werte, [this](const QString& fehler) {
         m_Meldungen->Fehlerbox(this, MitSchlusspunkt(fehler));
     });
@@ -476,6 +465,7 @@ void TForm1::FensterPlatzieren(int links, int oben) {
     // A stored place where no screen shows enough of the title bar to grab it (a monitor
     // removed since) would open the window out of reach: use the start place instead.
     const QRect titelleiste(links, oben, width(), 30);
+    const TEinstellungswerte startwerte;
     bool sichtbar = false;
     for (const QScreen* bildschirm : QGuiApplication::screens()) {
         const QRect teil = bildschirm->geometry().intersected(titelleiste);
@@ -485,8 +475,8 @@ void TForm1::FensterPlatzieren(int links, int oben) {
         }
     }
     if (!sichtbar) {
-        links = 100;
-        oben = 100;
+        links = startwerte.Left;
+        oben = startwerte.Top;
     }
     move(links, oben);
 }
@@ -724,36 +714,26 @@ std::string TForm1::Dezimaltrenner() const {
     return QLocale::system().decimalPoint().toStdString();
 }
 
-std::string TForm1::FeldText(TFeld feld) const {
+QLineEdit* TForm1::Eingabefeld(TFeld feld) const {
     switch (feld) {
     case TFeld::Volumenstrom:
-        return EditVolumenstrom->text().toStdString();
+        return EditVolumenstrom;
     case TFeld::AKInhalt:
-        return EditAKInhalt->text().toStdString();
+        return EditAKInhalt;
     case TFeld::Standzeit:
-        return EditStandzeit->text().toStdString();
+        return EditStandzeit;
     case TFeld::Kosten:
-        return EditKosten->text().toStdString();
+        break;
     }
-    return {};
+    return EditKosten;
+}
+
+std::string TForm1::FeldText(TFeld feld) const {
+    return Eingabefeld(feld)->text().toStdString();
 }
 
 void TForm1::SetzeFeldText(TFeld feld, const std::string& text) {
-    const QString neu = QString::fromStdString(text);
-    switch (feld) {
-    case TFeld::Volumenstrom:
-        EditVolumenstrom->setText(neu);
-        break;
-    case TFeld::AKInhalt:
-        EditAKInhalt->setText(neu);
-        break;
-    case TFeld::Standzeit:
-        EditStandzeit->setText(neu);
-        break;
-    case TFeld::Kosten:
-        EditKosten->setText(neu);
-        break;
-    }
+    Eingabefeld(feld)->setText(QString::fromStdString(text));
 }
 
 void TForm1::SetzeStandzeitBeschriftung(const std::string& text) {

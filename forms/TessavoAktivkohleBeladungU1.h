@@ -175,6 +175,7 @@ private:
     void TabReihenfolgeDerAuswahl();
     bool AuswahlMitPfeiltaste(QRadioButton* knopf, int taste);
     void FensterPlatzieren(int links, int oben);
+    QLineEdit* Eingabefeld(TFeld feld) const;
     template <class T, class Umwandlung>
     void FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
                          const QString& fehlertext);
