@@ -15,24 +15,6 @@ constexpr int SpalteBeladung = 3;
 constexpr int SpalteVerbrauch = 4;
 constexpr int ErsteStoffzeile = 2;
 
-struct TTitel {
-    const char* Zeile1;
-    const char* Zeile2;
-    const char* Einheit;
-};
-
-TTitel Titel(TListe liste) {
-    switch (liste) {
-    case TListe::Luft:
-        return {"Leichtflüchtige", "BTX und CKW", "[mg/m³]"};
-    case TListe::CKWBTX:
-        return {"Leichtflüchtige", "BTX und CKW", "[µg/l]"};
-    case TListe::PAK:
-        break;
-    }
-    return {"PAK und", "sonstige", "[µg/l]"};
-}
-
 // Cuts a message to `zeichen` characters (UTF-8 aware, so no character is split).
 std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
     std::size_t gezaehlt = 0;
@@ -68,9 +50,10 @@ int TabellenZeilen(TListe liste) {
 
 void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
     ListeLaden(liste);
-    const TTitel titel = Titel(liste);
-    const char* kopf0[] = {titel.Zeile1, "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"};
-    const char* kopf1[] = {titel.Zeile2, titel.Einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"};
+    const TListenBeschreibung& titel = ListenBeschreibung(liste);
+    const char* kopf0[] = {titel.TitelZeile1, "Konzentration", "Fracht", "Beladung",
+                           "AK-Verbrauch"};
+    const char* kopf1[] = {titel.TitelZeile2, titel.Einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"};
     for (int spalte = 0; spalte < 5; ++spalte) {
         fenster.SetzeZelle(spalte, 0, kopf0[spalte]);
         fenster.SetzeZelle(spalte, 1, kopf1[spalte]);

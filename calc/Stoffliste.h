@@ -1,8 +1,14 @@
 #pragma once
 // The built-in substance catalogues with their Freundlich constants, and the working list
 // that the calculation pass reads and writes. Filled once at start-up, never changed after.
+//
+// Everything that differs between the three lists (catalogue, the name the user chooses it
+// by, the medium, the table's title lines and unit, the blocks of its names) is written once,
+// in the table behind ListenBeschreibung. Code that needs a fact about a list looks it up
+// there instead of switching over TListe.
 
 #include <array>
+#include <span>
 #include <string>
 
 struct TStoffDaten {
@@ -24,7 +30,36 @@ extern TStoffArray StoffListePAK;
 extern TStoffArray AktuelleStoffe;
 extern int AnzahlStoffe;
 
+// The substance lists. Air has one list; water has two, chosen by the list buttons.
 enum class TListe { Luft, CKWBTX, PAK };
+inline constexpr std::array<TListe, 3> AlleListen{TListe::Luft, TListe::CKWBTX, TListe::PAK};
+
+enum class TMedium { Luft, Wasser };
+
+// One substance of a catalogue. `Block` numbers the groups of related substances from 0 in
+// the order they are listed; the table shows each group's names in a colour of its own.
+struct TKatalogEintrag {
+    const char* Name;
+    double K;
+    double N;
+    int Block;
+};
+
+// What the program knows about one list. All texts are UTF-8.
+struct TListenBeschreibung {
+    TListe Liste;
+    TMedium Medium;
+    const char* Name;        // as the user chooses it: "Luft", "CKW + BTX", "PAK + sonst."
+    const char* TitelZeile1; // first column of the table's two heading rows
+    const char* TitelZeile2;
+    const char* Einheit; // unit of the concentrations, in the heading of column 1
+    std::span<const TKatalogEintrag> Katalog;
+    TStoffArray* Stoffe; // the catalogue as filled by InitStofflisten
+
+    int Laenge() const { return static_cast<int>(Katalog.size()); }
+};
+
+const TListenBeschreibung& ListenBeschreibung(TListe liste);
 
 void InitStofflisten();
 

@@ -561,13 +561,19 @@ void TForm1::RadioButtonWasserClick() {
     GroupBox2->setEnabled(true);
     RadioButtonCKWBTX->setEnabled(true);
     RadioButtonPAK->setEnabled(true);
-    if (RadioButtonCKWBTX->isChecked()) {
-        TabelleFuerListe(TListe::CKWBTX);
-    }
-    if (RadioButtonPAK->isChecked()) {
-        TabelleFuerListe(TListe::PAK);
-    }
+    TabelleFuerListe(ListeInGebrauch());
     ErsteKonzentrationWaehlen();
+}
+
+TListe TForm1::ListeInGebrauch() const {
+    if (RadioButtonLuft->isChecked()) {
+        return TListe::Luft;
+    }
+    return RadioButtonCKWBTX->isChecked() ? TListe::CKWBTX : TListe::PAK;
+}
+
+bool TForm1::LuftInGebrauch() const {
+    return ListenBeschreibung(ListeInGebrauch()).Medium == TMedium::Luft;
 }
 
 void TForm1::RadioButtonCKWBTXClick() {
@@ -607,7 +613,7 @@ void TForm1::FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luf
         m_Meldungen->Meldung(this, fehlertext);
         return;
     }
-    (RadioButtonLuft->isChecked() ? luft : wasser) = *wert;
+    (LuftInGebrauch() ? luft : wasser) = *wert;
     BitBtnBerechnenClick();
 }
 
@@ -680,7 +686,7 @@ void TForm1::BitBtnBerechnenClick() {
 TBerichtDaten TForm1::BerichtDaten() const {
     TBerichtDaten daten;
     daten.Fenstertitel = windowTitle();
-    daten.LuftGewaehlt = RadioButtonLuft->isChecked();
+    daten.LuftGewaehlt = LuftInGebrauch();
     daten.VolumenstromBeschriftung = Label1->text();
     daten.AKInhaltBeschriftung = Label2->text();
     daten.Volumenstrom = EditVolumenstrom->text();
@@ -762,7 +768,7 @@ std::optional<double> TForm1::Preis() const {
     if (!TextZuDouble(EditEinheitspreis->text().toStdString(), Dezimaltrenner())) {
         return std::nullopt;
     }
-    return RadioButtonWasser->isChecked() ? AktivkohlePreisWasser : AktivkohlePreisLuft;
+    return LuftInGebrauch() ? AktivkohlePreisLuft : AktivkohlePreisWasser;
 }
 
 void TForm1::Informationsdialog(const std::string& text) {

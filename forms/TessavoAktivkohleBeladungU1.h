@@ -104,6 +104,9 @@ public:
     void RadioButtonCKWBTXClick();
     void RadioButtonPAKClick();
     void ErsteKonzentrationWaehlen();
+    // The list the table shows: air when its button is checked, otherwise the checked water
+    // list. Everything that depends on the medium or the list asks this.
+    TListe ListeInGebrauch() const;
 
     // Input handling.
     void EditVolumenstromChange();
@@ -168,6 +171,7 @@ private:
     void MenueErzeugen();
     void VerbindungenHerstellen();
     void TabellenSchriftgroesseFestlegen();
+    bool LuftInGebrauch() const;
     void FeldwerteZeigen(double preis, double strom, std::int32_t inhalt);
     void TabelleFuerListe(TListe liste);
     void NachAuswahlKlick();

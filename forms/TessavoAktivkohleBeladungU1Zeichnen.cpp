@@ -7,16 +7,13 @@
 
 #include <QFont>
 #include <QPainter>
-#include <QRadioButton>
 
 using namespace Qt::StringLiterals;
 
 void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect,
                                  bool gdSelected) {
-    const Stoffliste liste =
-        StofflisteInGebrauch(RadioButtonLuft->isChecked(), RadioButtonCKWBTX->isChecked());
-    const ZellenAussehen aussehen = ZellenAussehenBestimmen(liste, ARow, ACol, gdSelected,
-                                                            Zeilenzahl(), TabellenSchriftgroesse);
+    const ZellenAussehen aussehen = ZellenAussehenBestimmen(
+        ListeInGebrauch(), ARow, ACol, gdSelected, Zeilenzahl(), TabellenSchriftgroesse);
 
     QFont schrift(u"Segoe UI"_s);
     // The size is set at start-up, before the table is first drawn.

@@ -1,6 +1,8 @@
 #include "ZellenAussehen.h"
 
-#include <optional>
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -11,56 +13,25 @@ const QColor Marineblau(0, 0, 128);
 const QColor Kastanienbraun(128, 0, 0);
 const QColor Gruen(0, 128, 0);
 
-// The text colour that sets a block of substance names apart in column 0, for the rows
-// that a block names. Rows between the blocks get none here.
-std::optional<QColor> Blockfarbe(Stoffliste liste, int ARow) {
-    switch (liste) {
-    case Stoffliste::Luft:
-        if (ARow > 1 && ARow < 4)
-            return Marineblau;
-        if (ARow > 4)
-            return Kastanienbraun;
-        break;
-    case Stoffliste::CKWBTX:
-        if (ARow > 1 && ARow < 5)
-            return Marineblau;
-        if (ARow > 5)
-            return Kastanienbraun;
-        break;
-    case Stoffliste::PAK:
-        if (ARow > 1 && ARow < 4)
-            return Marineblau;
-        if (ARow == 5)
-            return Kastanienbraun;
-        if (ARow == 6)
-            return Gruen;
-        break;
-    }
-    return std::nullopt;
-}
+// The text colour of each block of substance names in column 0, by the block's number in
+// the catalogue.
+const QColor Blockfarben[] = {Marineblau, Kastanienbraun, Gruen};
 
-// A name between the blocks (air "Xylol", "Chlorbenzol", "Acenaphthen", "Bentazon",
-// "Bromacil") takes the colour of the name above it, as a repaint of the whole table from
-// top to bottom would show it. Fixing it here keeps a partial repaint from giving it the
-// look of whatever cell happened to be drawn before. Row 2 always starts a block, so the
-// walk upwards ends there.
-QColor NamensFarbe(Stoffliste liste, int ARow) {
-    for (int zeile = ARow; zeile >= 2; --zeile) {
-        if (const auto farbe = Blockfarbe(liste, zeile))
-            return *farbe;
-    }
-    return Schwarz;
+// Row 2 shows the list's first substance. A row below the last substance (the table before
+// the first list is set up has more rows) keeps the colour of the last block.
+QColor NamensFarbe(TListe liste, int ARow) {
+    const auto katalog = ListenBeschreibung(liste).Katalog;
+    if (katalog.empty() || ARow < 2)
+        return Schwarz;
+    const std::size_t eintrag = std::min(static_cast<std::size_t>(ARow - 2), katalog.size() - 1);
+    const int block = katalog[eintrag].Block;
+    return block >= 0 && block < static_cast<int>(std::size(Blockfarben)) ? Blockfarben[block]
+                                                                          : Schwarz;
 }
 
 } // namespace
 
-Stoffliste StofflisteInGebrauch(bool luftGewaehlt, bool ckwbtxGewaehlt) {
-    if (luftGewaehlt)
-        return Stoffliste::Luft;
-    return ckwbtxGewaehlt ? Stoffliste::CKWBTX : Stoffliste::PAK;
-}
-
-ZellenAussehen ZellenAussehenBestimmen(Stoffliste liste, int ARow, int ACol, bool gdSelected,
+ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ARow, int ACol, bool gdSelected,
                                        int rowCount, int schriftgroesse) {
     // The sums row overrides every other rule, the headings included.
     if (ARow == rowCount - 1)

@@ -3,13 +3,9 @@
 // table's drawing routine asks this function for every cell it paints, so the colour rules
 // live here, apart from any painter, and can be checked cell by cell.
 
+#include "Stoffliste.h"
+
 #include <QColor>
-
-// The substance list shown in the table, as the medium and list radio buttons select it.
-enum class Stoffliste { Luft, CKWBTX, PAK };
-
-// Air wins when its button is checked; for water the list buttons decide.
-Stoffliste StofflisteInGebrauch(bool luftGewaehlt, bool ckwbtxGewaehlt);
 
 struct ZellenAussehen {
     QColor Pinsel;  // fills the whole cell
@@ -23,5 +19,5 @@ struct ZellenAussehen {
 // Rows 0 and 1 are the headings, column 0 the substance names, the last row of rowCount the
 // sums. Only selected cells of column 1 are highlighted. Every cell is drawn at
 // schriftgroesse points.
-ZellenAussehen ZellenAussehenBestimmen(Stoffliste liste, int ARow, int ACol, bool gdSelected,
+ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ARow, int ACol, bool gdSelected,
                                        int rowCount, int schriftgroesse);

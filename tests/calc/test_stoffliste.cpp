@@ -1,6 +1,8 @@
 #include "Stoffliste.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -69,6 +71,35 @@ TEST(Stoffliste, ZweimalLadenGibtDieselbeListe) {
     EXPECT_EQ(AnzahlStoffe, 10);
     EXPECT_EQ(AktuelleStoffe[2].Verbrauch, 0.0);
     EXPECT_EQ(StoffListeCKWBTX[2].Verbrauch, 0.0); // the catalogue itself is untouched
+}
+
+// What the batch program and the case files read about each list, and what the window
+// shows: the name the user chooses it by, its medium, unit and length.
+TEST(Stoffliste, BeschreibungJeListe) {
+    struct {
+        TListe Liste;
+        TMedium Medium;
+        std::string Name;
+        std::string Einheit;
+        int Laenge;
+        std::string Letzter;
+    } const faelle[] = {
+        {TListe::Luft, TMedium::Luft, "Luft", "[mg/m³]", 12, "MTBE"},
+        {TListe::CKWBTX, TMedium::Wasser, "CKW + BTX", "[µg/l]", 10, "MTBE"},
+        {TListe::PAK, TMedium::Wasser, "PAK + sonst.", "[µg/l]", 7, "Bromacil"},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.Name);
+        const TListenBeschreibung& b = ListenBeschreibung(fall.Liste);
+        EXPECT_EQ(b.Liste, fall.Liste);
+        EXPECT_EQ(b.Medium, fall.Medium);
+        EXPECT_EQ(b.Name, fall.Name);
+        EXPECT_EQ(b.Einheit, fall.Einheit);
+        EXPECT_EQ(b.Laenge(), fall.Laenge);
+        EXPECT_EQ(ListenLaenge(fall.Liste), fall.Laenge);
+        EXPECT_EQ(b.Katalog.back().Name, fall.Letzter);
+    }
+    EXPECT_EQ(std::size(AlleListen), std::size(faelle));
 }
 
 } // namespace

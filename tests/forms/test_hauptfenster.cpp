@@ -336,6 +336,44 @@ private slots:
         QVERIFY(m_Boxen.Eintraege.isEmpty());
     }
 
+    void listeInGebrauch_data() {
+        QTest::addColumn<QStringList>("klicks");
+        QTest::addColumn<TListe>("liste");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<QString>("einheit");
+        QTest::newRow("start shows air") << QStringList{} << TListe::Luft << 15 << u"[mg/m³]"_s;
+        QTest::newRow("water starts with CKW + BTX")
+            << QStringList{u"Wasser"_s} << TListe::CKWBTX << 13 << u"[µg/l]"_s;
+        QTest::newRow("PAK list") << QStringList{u"Wasser"_s, u"PAK"_s} << TListe::PAK << 10
+                                  << u"[µg/l]"_s;
+        QTest::newRow("air ignores the checked water list")
+            << QStringList{u"Wasser"_s, u"PAK"_s, u"Luft"_s} << TListe::Luft << 15 << u"[mg/m³]"_s;
+        QTest::newRow("water again brings back its last list")
+            << QStringList{u"Wasser"_s, u"PAK"_s, u"Luft"_s, u"Wasser"_s} << TListe::PAK << 10
+            << u"[µg/l]"_s;
+    }
+
+    // The list in use follows the buttons, and the table, the cell look and the report all
+    // go by it.
+    void listeInGebrauch() {
+        QFETCH(QStringList, klicks);
+        QFETCH(TListe, liste);
+        QFETCH(int, zeilen);
+        QFETCH(QString, einheit);
+        Starten();
+        for (const QString& klick : klicks) {
+            QRadioButton* knopf = klick == u"Wasser" ? F().RadioButtonWasser
+                                  : klick == u"PAK"  ? F().RadioButtonPAK
+                                  : klick == u"Luft" ? F().RadioButtonLuft
+                                                     : F().RadioButtonCKWBTX;
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        }
+        QCOMPARE(F().ListeInGebrauch(), liste);
+        QCOMPARE(F().StringGrid1->rowCount(), zeilen);
+        QCOMPARE(Zelle(1, 1), einheit);
+        QCOMPARE(F().BerichtDaten().LuftGewaehlt, liste == TListe::Luft);
+    }
+
     void medienGetrennt() {
         Starten();
         QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);

@@ -23,31 +23,12 @@ constexpr int ZeilenPAK = 10;
 class TestZellenAussehen : public QObject {
     Q_OBJECT
 private slots:
-    void listeInGebrauch_data();
-    void listeInGebrauch();
     void aussehen_data();
     void aussehen();
 };
 
-void TestZellenAussehen::listeInGebrauch_data() {
-    QTest::addColumn<bool>("luft");
-    QTest::addColumn<bool>("ckwbtx");
-    QTest::addColumn<Stoffliste>("liste");
-    // The list buttons keep their state while air is chosen.
-    QTest::newRow("air ignores the checked water list") << true << false << Stoffliste::Luft;
-    QTest::newRow("water with CKW + BTX") << false << true << Stoffliste::CKWBTX;
-    QTest::newRow("water with PAK") << false << false << Stoffliste::PAK;
-}
-
-void TestZellenAussehen::listeInGebrauch() {
-    QFETCH(bool, luft);
-    QFETCH(bool, ckwbtx);
-    QFETCH(Stoffliste, liste);
-    QCOMPARE(StofflisteInGebrauch(luft, ckwbtx), liste);
-}
-
 void TestZellenAussehen::aussehen_data() {
-    QTest::addColumn<Stoffliste>("liste");
+    QTest::addColumn<TListe>("liste");
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<int>("zeile");
     QTest::addColumn<int>("spalte");
@@ -57,10 +38,10 @@ void TestZellenAussehen::aussehen_data() {
     QTest::addColumn<QColor>("schrift");
     QTest::addColumn<bool>("fett");
 
-    const auto L = Stoffliste::Luft;
-    const auto C = Stoffliste::CKWBTX;
-    const auto P = Stoffliste::PAK;
-    const auto zeile = [](const char* tag, Stoffliste liste, int zeilen, int r, int c, bool sel,
+    const auto L = TListe::Luft;
+    const auto C = TListe::CKWBTX;
+    const auto P = TListe::PAK;
+    const auto zeile = [](const char* tag, TListe liste, int zeilen, int r, int c, bool sel,
                           int groesse, QColor pinsel, QColor schrift, bool fett) {
         QTest::newRow(tag) << liste << zeilen << r << c << sel << groesse << pinsel << schrift
                            << fett;
@@ -125,7 +106,7 @@ void TestZellenAussehen::aussehen_data() {
 }
 
 void TestZellenAussehen::aussehen() {
-    QFETCH(Stoffliste, liste);
+    QFETCH(TListe, liste);
     QFETCH(int, zeilen);
     QFETCH(int, zeile);
     QFETCH(int, spalte);
