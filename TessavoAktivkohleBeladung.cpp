@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +21,8 @@ public:
     bool notify(QObject* empfaenger, QEvent* event) override {
         try {
             return QApplication::notify(empfaenger, event);
-        } catch (const std::exception& fehler) {
-            Zeigen(QString::fromUtf8(fehler.what()));
         } catch (...) {
-            Zeigen(u"Unbekannter Fehler"_s);
+            Zeigen(AufgefangenerFehler());
         }
         return false;
     }

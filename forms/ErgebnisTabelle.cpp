@@ -36,7 +36,7 @@ void TStringGrid::ZellenLeeren() {
     for (int zeile = 0; zeile < rowCount(); ++zeile) {
         for (int spalte = 0; spalte < columnCount(); ++spalte) {
             auto* zelle = new QTableWidgetItem(QString());
-            zelle->setFlags(IstFesteZelle(zeile, spalte)
+            zelle->setFlags(IstFesteZelle(spalte, zeile)
                                 ? Qt::NoItemFlags
                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
             setItem(zeile, spalte, zelle);

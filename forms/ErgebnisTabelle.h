@@ -11,7 +11,7 @@ class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
     // Cells of the header rows and the name column.
-    static bool IstFesteZelle(int zeile, int spalte) { return zeile < 2 || spalte == 0; }
+    static bool IstFesteZelle(int spalte, int zeile) { return zeile < 2 || spalte == 0; }
 
     explicit TStringGrid(QWidget* parent = nullptr);
 

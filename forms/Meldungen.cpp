@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -25,6 +26,16 @@ void TMeldungsboxen::Meldung(QWidget* eltern, const QString& text) {
 
 void TMeldungsboxen::Fehlerbox(QWidget* eltern, const QString& text) {
     Box(eltern, QMessageBox::Critical, Anwendungstitel(), text);
+}
+
+QString AufgefangenerFehler() {
+    try {
+        throw;
+    } catch (const std::exception& fehler) {
+        return QString::fromUtf8(fehler.what());
+    } catch (...) {
+        return u"Unbekannter Fehler"_s;
+    }
 }
 
 QString AnwendungstitelAus(const QString& programmdatei) {

@@ -33,6 +33,10 @@ public:
 QString Anwendungstitel();
 QString AnwendungstitelAus(const QString& programmdatei);
 
+// The error box's text for the failure being handled: the message of a std::exception, or
+// "Unbekannter Fehler" for anything else thrown. Call it only inside a catch block.
+QString AufgefangenerFehler();
+
 // An error text as the error box shows it: a full stop is appended unless the text is empty
 // or ends in a full stop or a character of lower code (a blank, a quotation mark, ...).
 QString MitSchlusspunkt(const QString& text);

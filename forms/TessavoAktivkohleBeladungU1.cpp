@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <exception>
 
 using namespace Qt::StringLiterals;
 
@@ -65,12 +64,12 @@ QString Utf8(const char* text) {
 }
 
 // Runs a handler and shows a failure that escapes it in the error box, so that no exception
-// leaves a slot.
+// leaves a slot: whatever the application's last net would catch is caught here.
 template <class F> void Geschuetzt(TMeldungen& meldungen, QWidget* fenster, F&& handler) {
     try {
         handler();
-    } catch (const std::exception& fehler) {
-        meldungen.Fehlerbox(fenster, MitSchlusspunkt(QString::fromUtf8(fehler.what())));
+    } catch (...) {
+        meldungen.Fehlerbox(fenster, MitSchlusspunkt(AufgefangenerFehler()));
     }
 }
 

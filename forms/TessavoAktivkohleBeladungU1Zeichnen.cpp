@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect,
                                  bool gdSelected) {
     const ZellenAussehen aussehen = ZellenAussehenBestimmen(
-        ListeInGebrauch(), ARow, ACol, gdSelected, Zeilenzahl(), TabellenSchriftgroesse);
+        ListeInGebrauch(), ACol, ARow, gdSelected, Zeilenzahl(), TabellenSchriftgroesse);
 
     QFont schrift(u"Segoe UI"_s);
     // The size is set at start-up, before the table is first drawn.

@@ -31,7 +31,7 @@ QColor NamensFarbe(TListe liste, int ARow) {
 
 } // namespace
 
-ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ARow, int ACol, bool gdSelected,
+ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
                                        int rowCount, int schriftgroesse) {
     // The sums row overrides every other rule, the headings included.
     if (ARow == rowCount - 1)

@@ -19,5 +19,5 @@ struct ZellenAussehen {
 // Rows 0 and 1 are the headings, column 0 the substance names, the last row of rowCount the
 // sums. Only selected cells of column 1 are highlighted. Every cell is drawn at
 // schriftgroesse points.
-ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ARow, int ACol, bool gdSelected,
+ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
                                        int rowCount, int schriftgroesse);

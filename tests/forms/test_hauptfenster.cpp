@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -806,6 +807,34 @@ private slots:
         QCOMPARE(m_Boxen.Eintraege.size(), 1);
         QVERIFY(m_Boxen.Eintraege[0].startsWith(u"Fehler: Fehler beim Setzen der Daten für '"_s));
         QVERIFY(!F().isVisible());
+    }
+
+    void fehlerImHandler_data() {
+        QTest::addColumn<bool>("fremderTyp");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("std::exception shows its message") << false << u"Fehler: kaputt."_s;
+        QTest::newRow("anything else thrown is an unknown error")
+            << true << u"Fehler: Unbekannter Fehler."_s;
+    }
+
+    // A failure inside a handler ends up in the error box, whatever was thrown, and never
+    // leaves the slot.
+    void fehlerImHandler() {
+        QFETCH(bool, fremderTyp);
+        QFETCH(QString, gezeigt);
+        struct TWerfendeMeldungen : TMeldungsProtokoll {
+            bool FremderTyp = false;
+            void Meldung(QWidget*, const QString&) override {
+                if (FremderTyp)
+                    throw 42;
+                throw std::runtime_error("kaputt");
+            }
+        } boxen;
+        boxen.FremderTyp = fremderTyp;
+        TForm1 fenster(&boxen);
+        // The flow field's change handler reports an unreadable number with a plain message.
+        fenster.EditVolumenstrom->setText(u"x"_s);
+        QCOMPARE(boxen.Eintraege, QStringList{gezeigt});
     }
 
     void schlusspunkt_data() {

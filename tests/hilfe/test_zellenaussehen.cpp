@@ -30,8 +30,8 @@ private slots:
 void TestZellenAussehen::aussehen_data() {
     QTest::addColumn<TListe>("liste");
     QTest::addColumn<int>("zeilen");
-    QTest::addColumn<int>("zeile");
     QTest::addColumn<int>("spalte");
+    QTest::addColumn<int>("zeile");
     QTest::addColumn<bool>("ausgewaehlt");
     QTest::addColumn<int>("groesse");
     QTest::addColumn<QColor>("pinsel");
@@ -41,75 +41,75 @@ void TestZellenAussehen::aussehen_data() {
     const auto L = TListe::Luft;
     const auto C = TListe::CKWBTX;
     const auto P = TListe::PAK;
-    const auto zeile = [](const char* tag, TListe liste, int zeilen, int r, int c, bool sel,
+    const auto zeile = [](const char* tag, TListe liste, int zeilen, int c, int r, bool sel,
                           int groesse, QColor pinsel, QColor schrift, bool fett) {
-        QTest::newRow(tag) << liste << zeilen << r << c << sel << groesse << pinsel << schrift
+        QTest::newRow(tag) << liste << zeilen << c << r << sel << groesse << pinsel << schrift
                            << fett;
     };
 
     // Headings.
     zeile("heading row 0, names column", L, ZeilenLuft, 0, 0, false, 9, Silber, Schwarz, false);
-    zeile("heading row 1, last column", C, ZeilenCKWBTX, 1, 4, false, 9, Silber, Schwarz, false);
+    zeile("heading row 1, last column", C, ZeilenCKWBTX, 4, 1, false, 9, Silber, Schwarz, false);
     zeile("selected heading stays silver", P, ZeilenPAK, 1, 1, true, 9, Silber, Schwarz, false);
-    zeile("heading at 8 points", L, ZeilenLuft, 0, 2, false, 8, Silber, Schwarz, false);
+    zeile("heading at 8 points", L, ZeilenLuft, 2, 0, false, 8, Silber, Schwarz, false);
 
     // Names of the air list.
-    zeile("air Benzol navy", L, ZeilenLuft, 2, 0, false, 9, Silber, Marineblau, false);
-    zeile("air Toluol navy", L, ZeilenLuft, 3, 0, false, 9, Silber, Marineblau, false);
-    zeile("air Xylol follows Toluol", L, ZeilenLuft, 4, 0, false, 9, Silber, Marineblau, false);
-    zeile("air Vinylchlorid maroon", L, ZeilenLuft, 5, 0, false, 9, Silber, Kastanienbraun, false);
-    zeile("air MTBE maroon", L, ZeilenLuft, 13, 0, false, 9, Silber, Kastanienbraun, false);
-    zeile("air sums name bold black", L, ZeilenLuft, 14, 0, false, 9, Silber, Schwarz, true);
+    zeile("air Benzol navy", L, ZeilenLuft, 0, 2, false, 9, Silber, Marineblau, false);
+    zeile("air Toluol navy", L, ZeilenLuft, 0, 3, false, 9, Silber, Marineblau, false);
+    zeile("air Xylol follows Toluol", L, ZeilenLuft, 0, 4, false, 9, Silber, Marineblau, false);
+    zeile("air Vinylchlorid maroon", L, ZeilenLuft, 0, 5, false, 9, Silber, Kastanienbraun, false);
+    zeile("air MTBE maroon", L, ZeilenLuft, 0, 13, false, 9, Silber, Kastanienbraun, false);
+    zeile("air sums name bold black", L, ZeilenLuft, 0, 14, false, 9, Silber, Schwarz, true);
 
     // Names of the "CKW + BTX" list.
-    zeile("CKW Benzol navy", C, ZeilenCKWBTX, 2, 0, false, 9, Silber, Marineblau, false);
-    zeile("CKW Xylol navy", C, ZeilenCKWBTX, 4, 0, false, 9, Silber, Marineblau, false);
-    zeile("CKW Chlorbenzol follows Xylol", C, ZeilenCKWBTX, 5, 0, false, 9, Silber, Marineblau,
+    zeile("CKW Benzol navy", C, ZeilenCKWBTX, 0, 2, false, 9, Silber, Marineblau, false);
+    zeile("CKW Xylol navy", C, ZeilenCKWBTX, 0, 4, false, 9, Silber, Marineblau, false);
+    zeile("CKW Chlorbenzol follows Xylol", C, ZeilenCKWBTX, 0, 5, false, 9, Silber, Marineblau,
           false);
-    zeile("CKW Dichlorethen maroon", C, ZeilenCKWBTX, 6, 0, false, 9, Silber, Kastanienbraun,
+    zeile("CKW Dichlorethen maroon", C, ZeilenCKWBTX, 0, 6, false, 9, Silber, Kastanienbraun,
           false);
-    zeile("CKW MTBE maroon", C, ZeilenCKWBTX, 11, 0, false, 9, Silber, Kastanienbraun, false);
-    zeile("CKW sums name bold black", C, ZeilenCKWBTX, 12, 0, false, 9, Silber, Schwarz, true);
+    zeile("CKW MTBE maroon", C, ZeilenCKWBTX, 0, 11, false, 9, Silber, Kastanienbraun, false);
+    zeile("CKW sums name bold black", C, ZeilenCKWBTX, 0, 12, false, 9, Silber, Schwarz, true);
 
     // Names of the "PAK + sonst." list.
-    zeile("PAK Naphthalin navy", P, ZeilenPAK, 2, 0, false, 9, Silber, Marineblau, false);
-    zeile("PAK Phenanthren navy", P, ZeilenPAK, 3, 0, false, 9, Silber, Marineblau, false);
-    zeile("PAK Acenaphthen follows Phenanthren", P, ZeilenPAK, 4, 0, false, 9, Silber, Marineblau,
+    zeile("PAK Naphthalin navy", P, ZeilenPAK, 0, 2, false, 9, Silber, Marineblau, false);
+    zeile("PAK Phenanthren navy", P, ZeilenPAK, 0, 3, false, 9, Silber, Marineblau, false);
+    zeile("PAK Acenaphthen follows Phenanthren", P, ZeilenPAK, 0, 4, false, 9, Silber, Marineblau,
           false);
-    zeile("PAK Phenol maroon", P, ZeilenPAK, 5, 0, false, 9, Silber, Kastanienbraun, false);
-    zeile("PAK Atrazin green", P, ZeilenPAK, 6, 0, false, 9, Silber, Gruen, false);
-    zeile("PAK Bentazon follows Atrazin", P, ZeilenPAK, 7, 0, false, 9, Silber, Gruen, false);
-    zeile("PAK Bromacil follows Bentazon", P, ZeilenPAK, 8, 0, false, 9, Silber, Gruen, false);
-    zeile("PAK sums name bold black", P, ZeilenPAK, 9, 0, false, 9, Silber, Schwarz, true);
-    zeile("PAK row 5 at 8 points", P, ZeilenPAK, 5, 0, false, 8, Silber, Kastanienbraun, false);
+    zeile("PAK Phenol maroon", P, ZeilenPAK, 0, 5, false, 9, Silber, Kastanienbraun, false);
+    zeile("PAK Atrazin green", P, ZeilenPAK, 0, 6, false, 9, Silber, Gruen, false);
+    zeile("PAK Bentazon follows Atrazin", P, ZeilenPAK, 0, 7, false, 9, Silber, Gruen, false);
+    zeile("PAK Bromacil follows Bentazon", P, ZeilenPAK, 0, 8, false, 9, Silber, Gruen, false);
+    zeile("PAK sums name bold black", P, ZeilenPAK, 0, 9, false, 9, Silber, Schwarz, true);
+    zeile("PAK row 5 at 8 points", P, ZeilenPAK, 0, 5, false, 8, Silber, Kastanienbraun, false);
 
-    zeile("selected name keeps its look", L, ZeilenLuft, 2, 0, true, 9, Silber, Marineblau, false);
+    zeile("selected name keeps its look", L, ZeilenLuft, 0, 2, true, 9, Silber, Marineblau, false);
 
     // Inner cells.
-    zeile("inner cell black on white", L, ZeilenLuft, 2, 1, false, 9, Weiss, Schwarz, false);
-    zeile("selected concentration white on navy", L, ZeilenLuft, 2, 1, true, 9, Marineblau, Weiss,
+    zeile("inner cell black on white", L, ZeilenLuft, 1, 2, false, 9, Weiss, Schwarz, false);
+    zeile("selected concentration white on navy", L, ZeilenLuft, 1, 2, true, 9, Marineblau, Weiss,
           false);
-    zeile("selected concentration in last substance row", P, ZeilenPAK, 8, 1, true, 9, Marineblau,
+    zeile("selected concentration in last substance row", P, ZeilenPAK, 1, 8, true, 9, Marineblau,
           Weiss, false);
-    zeile("selected load not marked", C, ZeilenCKWBTX, 5, 2, true, 9, Weiss, Schwarz, false);
-    zeile("selected loading not marked", L, ZeilenLuft, 7, 3, true, 9, Weiss, Schwarz, false);
-    zeile("selected consumption not marked", P, ZeilenPAK, 3, 4, true, 9, Weiss, Schwarz, false);
-    zeile("inner cell at 8 points", C, ZeilenCKWBTX, 11, 4, false, 8, Weiss, Schwarz, false);
+    zeile("selected load not marked", C, ZeilenCKWBTX, 2, 5, true, 9, Weiss, Schwarz, false);
+    zeile("selected loading not marked", L, ZeilenLuft, 3, 7, true, 9, Weiss, Schwarz, false);
+    zeile("selected consumption not marked", P, ZeilenPAK, 4, 3, true, 9, Weiss, Schwarz, false);
+    zeile("inner cell at 8 points", C, ZeilenCKWBTX, 4, 11, false, 8, Weiss, Schwarz, false);
 
     // The sums row.
-    zeile("sums concentration bold on white", L, ZeilenLuft, 14, 1, false, 9, Weiss, Schwarz, true);
-    zeile("selected sums concentration not marked", C, ZeilenCKWBTX, 12, 1, true, 9, Weiss, Schwarz,
+    zeile("sums concentration bold on white", L, ZeilenLuft, 1, 14, false, 9, Weiss, Schwarz, true);
+    zeile("selected sums concentration not marked", C, ZeilenCKWBTX, 1, 12, true, 9, Weiss, Schwarz,
           true);
-    zeile("sums consumption bold on white", P, ZeilenPAK, 9, 4, true, 8, Weiss, Schwarz, true);
-    zeile("last row is the sums row before any list", L, 14, 13, 0, false, 9, Silber, Schwarz,
+    zeile("sums consumption bold on white", P, ZeilenPAK, 4, 9, true, 8, Weiss, Schwarz, true);
+    zeile("last row is the sums row before any list", L, 14, 0, 13, false, 9, Silber, Schwarz,
           true);
 }
 
 void TestZellenAussehen::aussehen() {
     QFETCH(TListe, liste);
     QFETCH(int, zeilen);
-    QFETCH(int, zeile);
     QFETCH(int, spalte);
+    QFETCH(int, zeile);
     QFETCH(bool, ausgewaehlt);
     QFETCH(int, groesse);
     QFETCH(QColor, pinsel);
@@ -117,7 +117,7 @@ void TestZellenAussehen::aussehen() {
     QFETCH(bool, fett);
 
     const ZellenAussehen a =
-        ZellenAussehenBestimmen(liste, zeile, spalte, ausgewaehlt, zeilen, groesse);
+        ZellenAussehenBestimmen(liste, spalte, zeile, ausgewaehlt, zeilen, groesse);
     QCOMPARE(a.Pinsel, pinsel);
     QCOMPARE(a.Schrift, schrift);
     QCOMPARE(a.Fett, fett);
