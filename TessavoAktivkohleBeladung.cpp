@@ -1,6 +1,7 @@
 // The program entry: the application with its error box, the main window, the hidden
 // information window and the event loop.
 
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
@@ -39,6 +40,7 @@ private:
 
 int main(int argc, char* argv[]) {
     TAnwendung anwendung(argc, argv);
+    HausschriftErsatzEinrichten();
 
     // Qt's own dialogs (print dialog, standard buttons) speak German like the rest.
     QTranslator qtDeutsch;

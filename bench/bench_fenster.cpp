@@ -5,6 +5,7 @@
 // repaint, as the user sees it.
 
 #include "ErgebnisTabelle.h"
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     QTemporaryDir konfiguration;
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
     QApplication anwendung(argc, argv);
+    HausschriftErsatzEinrichten();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // window, show), with the measuring point of the start-up benchmark added. The main window's
 // first show has set up the air table by the time it is first painted.
 
+#include "Hausschrift.h"
 #include "Startmessung.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication anwendung(argc, argv);
+    HausschriftErsatzEinrichten();
 
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QStringLiteral("qtbase_de"),

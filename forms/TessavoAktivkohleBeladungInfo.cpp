@@ -1,5 +1,6 @@
 #include "TessavoAktivkohleBeladungInfo.h"
 
+#include "Hausschrift.h"
 #include "Hersteller.h"
 
 #include <QAction>
@@ -48,14 +49,13 @@ const QStringList BedienungsHinweise = {
 };
 
 QStringList AdressZeilen() {
-    const auto u8 = [](const char* text) { return QString::fromUtf8(text); };
     const QStringList zeilen = {
-        u"Tessavo "_s + u8(Hersteller::NameNachMarke),
-        u8(Hersteller::Strasse),
-        u8(Hersteller::Ort),
-        u"Tel. "_s + u8(Hersteller::Telefon),
-        u"Fax "_s + u8(Hersteller::Fax) + u' ',
-        u"E-Mail "_s + u8(Hersteller::Email),
+        u"Tessavo "_s + Hersteller::NameNachMarke,
+        Hersteller::Strasse,
+        Hersteller::Ort,
+        u"Tel. "_s + Hersteller::Telefon,
+        u"Fax "_s + Hersteller::Fax + u' ',
+        u"E-Mail "_s + Hersteller::Email,
     };
     QStringList eingerueckt;
     for (const QString& zeile : zeilen)
@@ -63,8 +63,8 @@ QStringList AdressZeilen() {
     return eingerueckt;
 }
 
-QFont SegoeUi(int pixel, bool fett = false) {
-    QFont schrift(u"Segoe UI"_s);
+QFont Fensterschrift(int pixel, bool fett = false) {
+    QFont schrift(Hausschrift);
     schrift.setPixelSize(pixel);
     schrift.setBold(fett);
     return schrift;
@@ -77,7 +77,7 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     if (parent != nullptr) {
         setWindowIcon(parent->windowIcon()); // the same icon as the main window
     }
-    setFont(SegoeUi(12));
+    setFont(Fensterschrift(12));
     QPalette fenster = palette();
     fenster.setColor(QPalette::Window, fenster.color(QPalette::Button));
     setPalette(fenster);
@@ -122,7 +122,7 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     Image1->setToolTip(u"liefert und betreibt Sanierungsanlagen"_s);
 
     for (QLabel* werbung : {Label1, Label4}) {
-        werbung->setFont(SegoeUi(15, true));
+        werbung->setFont(Fensterschrift(15, true));
         QPalette blau = werbung->palette();
         blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
         werbung->setPalette(blau);

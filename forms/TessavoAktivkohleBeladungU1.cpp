@@ -1,7 +1,9 @@
 #include "TessavoAktivkohleBeladungU1.h"
 
+#include "Bildschirm.h"
 #include "ErgebnisTabelle.h"
 #include "FormatSignifikant.h"
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "Zahlen.h"
@@ -37,8 +39,7 @@ constexpr int ClientHoehe = 472;
 enum class TSchrift { Fenster, Gross, GrossFett, Arial, ArialLink };
 
 QFont Schrift(TSchrift art) {
-    QFont schrift(art == TSchrift::Arial || art == TSchrift::ArialLink ? u"Arial"_s
-                                                                       : u"Segoe UI"_s);
+    QFont schrift(art == TSchrift::Arial || art == TSchrift::ArialLink ? u"Arial"_s : Hausschrift);
     switch (art) {
     case TSchrift::Fenster:
     case TSchrift::Arial:
@@ -57,10 +58,6 @@ QFont Schrift(TSchrift art) {
         break;
     }
     return schrift;
-}
-
-QString Utf8(const char* text) {
-    return QString::fromUtf8(text);
 }
 
 // Runs a handler and shows a failure that escapes it in the error box, so that no exception
@@ -98,11 +95,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::SteuerelementeErzeugen() {
-    // Where "Segoe UI" is missing, a font with Arial's metrics keeps the texts close to the
-    // widths the layout was made for. Substitutes only apply to a missing family, so there is
-    // no need to ask the font database first (which would cost start-up time).
-    QFont::insertSubstitutions(u"Segoe UI"_s, {u"Liberation Sans"_s, u"Arial"_s});
-
     auto* client = new QWidget(this);
     client->setFixedSize(ClientBreite, ClientHoehe);
     setCentralWidget(client);
@@ -218,18 +210,18 @@ void TForm1::FensterbeschreibungAnwenden() {
         {RadioButtonPAK, {8, 32, 97, 17}, u"PAK + sonst."_s, TSchrift::Fenster, {}},
         {StringGrid1, {8, 63, 490, 305}, {}, TSchrift::Fenster, {}},
         {Panel1, {528, 0, 139, 193}, {}, TSchrift::Fenster, {}},
-        {Label7, {4, 60, 86, 15}, Utf8(Hersteller::NamensteilEins), TSchrift::Arial, {}},
-        {Label8, {4, 76, 106, 15}, Utf8(Hersteller::NamensteilZwei), TSchrift::Arial, {}},
-        {Label9, {4, 92, 101, 15}, Utf8(Hersteller::Strasse), TSchrift::Arial, {}},
-        {Label10, {4, 108, 90, 15}, Utf8(Hersteller::Ort), TSchrift::Arial, {}},
-        {Label11, {4, 124, 107, 15}, u"Tel. "_s + Utf8(Hersteller::Telefon), TSchrift::Arial, {}},
-        {Label12, {4, 140, 114, 15}, u"Fax "_s + Utf8(Hersteller::Fax), TSchrift::Arial, {}},
-        {LabelWebseiten, {4, 156, 117, 15}, Utf8(Hersteller::Webseite), TSchrift::ArialLink, {}},
+        {Label7, {4, 60, 86, 15}, Hersteller::NamensteilEins, TSchrift::Arial, {}},
+        {Label8, {4, 76, 106, 15}, Hersteller::NamensteilZwei, TSchrift::Arial, {}},
+        {Label9, {4, 92, 101, 15}, Hersteller::Strasse, TSchrift::Arial, {}},
+        {Label10, {4, 108, 90, 15}, Hersteller::Ort, TSchrift::Arial, {}},
+        {Label11, {4, 124, 107, 15}, u"Tel. "_s + Hersteller::Telefon, TSchrift::Arial, {}},
+        {Label12, {4, 140, 114, 15}, u"Fax "_s + Hersteller::Fax, TSchrift::Arial, {}},
+        {LabelWebseiten, {4, 156, 117, 15}, Hersteller::Webseite, TSchrift::ArialLink, {}},
         {LabelEmail,
          {4, 172, 91, 15},
-         Utf8(Hersteller::Email),
+         Hersteller::Email,
          TSchrift::ArialLink,
-         u"mailto:"_s + Utf8(Hersteller::Email)},
+         u"mailto:"_s + Hersteller::Email},
         {Image1, {4, 2, 113, 57}, {}, TSchrift::Fenster, {}},
         {EditKosten, {360, 419, 65, 28}, u"0"_s, TSchrift::GrossFett, {}},
         {EditEinheitspreis, {244, 424, 33, 23}, u"2,50"_s, TSchrift::Fenster, {}},
@@ -686,6 +678,7 @@ TBerichtDaten TForm1::BerichtDaten() const {
     TBerichtDaten daten;
     daten.Fenstertitel = windowTitle();
     daten.LuftGewaehlt = LuftInGebrauch();
+    daten.PixelProZoll = BildschirmPixelProZoll();
     daten.VolumenstromBeschriftung = Label1->text();
     daten.AKInhaltBeschriftung = Label2->text();
     daten.Volumenstrom = EditVolumenstrom->text();

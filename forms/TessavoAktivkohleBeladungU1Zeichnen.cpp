@@ -2,6 +2,7 @@
 // filled and written here, in the look that ZellenAussehenBestimmen gives it for the list
 // in use, so switching lists recolours the names at the next repaint.
 
+#include "Hausschrift.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "ZellenAussehen.h"
 
@@ -15,7 +16,7 @@ void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QR
     const ZellenAussehen aussehen = ZellenAussehenBestimmen(
         ListeInGebrauch(), ACol, ARow, gdSelected, Zeilenzahl(), TabellenSchriftgroesse);
 
-    QFont schrift(u"Segoe UI"_s);
+    QFont schrift(Hausschrift);
     // The size is set at start-up, before the table is first drawn.
     if (aussehen.Punktgroesse > 0)
         schrift.setPointSize(aussehen.Punktgroesse);

@@ -1,5 +1,6 @@
 #include "Bericht.h"
 
+#include "Hausschrift.h"
 #include "Hersteller.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <array>
 
@@ -19,19 +19,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The e-mail and web line of the clipboard report. The printed page measures it too: the logo
 // stands after it, although the printed letterhead names another address.
 QString EmailUndWebZeile() {
-    return u"E-Mail: "_s + Text(Hersteller::EmailBericht) + u"  Web: "_s +
-           Text(Hersteller::Webseite);
+    return u"E-Mail: "_s + Hersteller::EmailBericht + u"  Web: "_s + Hersteller::Webseite;
 }
 
 QString AdressZeile() {
-    return Text(Hersteller::Strasse) + u"  "_s + Text(Hersteller::Ort);
+    return Hersteller::Strasse + u"  "_s + Hersteller::Ort;
 }
 
 constexpr int LinkerRand = 600;
@@ -45,9 +40,9 @@ constexpr int RegelBreite = 2;
 QString ZwischenablageText(const TBerichtDaten& daten) {
     QStringList zeilen;
     zeilen << daten.Fenstertitel;
-    zeilen << Text(Hersteller::Firmenname);
+    zeilen << Hersteller::Firmenname;
     zeilen << AdressZeile();
-    zeilen << u"Tel. "_s + Text(Hersteller::Telefon) + u"    Fax. "_s + Text(Hersteller::Fax);
+    zeilen << u"Tel. "_s + Hersteller::Telefon + u"    Fax. "_s + Hersteller::Fax;
     zeilen << EmailUndWebZeile();
     zeilen << QString();
     zeilen << (daten.LuftGewaehlt ? u"Reinigung von belasteter LUFT"_s
@@ -111,12 +106,10 @@ TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, con
         seite.append(schritt);
     };
 
-    text(LinkerRand, 0, Text(Hersteller::Firmenname));
+    text(LinkerRand, 0, Hersteller::Firmenname);
     text(LinkerRand, 1, AdressZeile());
-    text(LinkerRand, 2,
-         u"Tel.: "_s + Text(Hersteller::Telefon) + u"    Fax: "_s + Text(Hersteller::Fax));
-    text(LinkerRand, 3,
-         u"E-Mail: "_s + Text(Hersteller::Email) + u"  Web: "_s + Text(Hersteller::Webseite));
+    text(LinkerRand, 2, u"Tel.: "_s + Hersteller::Telefon + u"    Fax: "_s + Hersteller::Fax);
+    text(LinkerRand, 3, u"E-Mail: "_s + Hersteller::Email + u"  Web: "_s + Hersteller::Webseite);
 
     text(LinkerRand, 5,
          daten.LuftGewaehlt ? u"Reinigung von belasteter LUFT"_s
@@ -179,8 +172,8 @@ QString DatumHeute() {
 }
 
 void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
-    QFont schrift(Text(DruckSchriftart));
-    QSvgRenderer logo(Text(LogoDatei));
+    QFont schrift(Hausschrift);
+    QSvgRenderer logo(QString::fromUtf8(LogoDatei));
     for (const TZeichenSchritt& schritt : seite) {
         switch (schritt.Art) {
         case TZeichenSchritt::TArt::Text: {
@@ -209,18 +202,12 @@ void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
 }
 
 TTextMessen DruckMass(QPaintDevice* geraet) {
-    QFont schrift(Text(DruckSchriftart));
+    QFont schrift(Hausschrift);
     schrift.setPointSize(DruckSchriftgroesse);
     const QFontMetrics masse(schrift, geraet);
     return [masse](const QString& text) {
         return QSize(masse.horizontalAdvance(text), masse.height());
     };
-}
-
-double BildschirmPixelProZoll() {
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
-        return bildschirm->logicalDotsPerInchY() * bildschirm->devicePixelRatio();
-    return 96.0;
 }
 
 bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& datum) {
@@ -229,7 +216,7 @@ bool SeiteDrucken(QPrinter& drucker, const TBerichtDaten& daten, const QString& 
     if (!maler.begin(&drucker))
         return false;
     SeiteZeichnen(maler, SeiteBerechnen(daten, DruckMass(&drucker), datum,
-                                        LogoGroesseAmBildschirm(BildschirmPixelProZoll())));
+                                        LogoGroesseAmBildschirm(daten.PixelProZoll)));
     return maler.end();
 }
 

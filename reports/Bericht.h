@@ -25,6 +25,9 @@ struct TBerichtDaten {
     QString Standzeit;                // EditStandzeit
     QString Kosten;                   // EditKosten
     QVector<QStringList> Zellen;      // the table, row by row, every row with all its columns
+    // Of the screen the window shows on: the printed logo is as many device units wide as it
+    // is pixels wide there.
+    double PixelProZoll = 96.0;
 };
 
 // The clipboard report: 13 + R lines, each ending in CR LF.
@@ -55,8 +58,8 @@ using TSeite = QVector<TZeichenSchritt>;
 // Width and height of a text in the 9 pt printer font, in device units.
 using TTextMessen = std::function<QSize(const QString& text)>;
 
-// The font the page is printed in; the date line uses 8 pt, everything else 9 pt.
-inline constexpr const char* DruckSchriftart = "Segoe UI";
+// The page is printed in the house font (Hausschrift.h); the date line uses 8 pt, everything
+// else 9 pt.
 inline constexpr int DruckSchriftgroesse = 9;
 inline constexpr int DatumSchriftgroesse = 8;
 // The logo is drawn unscaled: as many device units as it measures in screen pixels, which
@@ -67,11 +70,6 @@ inline constexpr const char* LogoDatei = ":/logo.svg";
 // The logo's size in pixels of a screen with `pixelProZoll` pixels per inch, whole pixels cut
 // off.
 QSize LogoGroesseAmBildschirm(double pixelProZoll);
-
-// The primary screen's pixels per inch as the system reports them: Qt keeps 96 logical ones
-// and gives the rest of a high-resolution screen as the device pixel ratio. 96 without a
-// screen.
-double BildschirmPixelProZoll();
 
 // Line height from the height of "Dummy": times 1.25, halves rounded to the even neighbour.
 int Zeilenhoehe(int dummyHoehe);

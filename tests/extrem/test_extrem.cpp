@@ -4,6 +4,7 @@
 // "nan"), never a crash or a hang, and the window must still close and write its settings.
 
 #include "ErgebnisTabelle.h"
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "settings/Einstellungen.h"
@@ -124,6 +125,8 @@ class TestExtrem : public QObject {
     }
 
 private slots:
+    void initTestCase() { HausschriftErsatzEinrichten(); }
+
     void init() {
         m_Konfiguration = std::make_unique<QTemporaryDir>();
         QVERIFY(m_Konfiguration->isValid());

@@ -2,6 +2,7 @@
 // then checks of what the window shows and which boxes it raised.
 
 #include "ErgebnisTabelle.h"
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
@@ -11,6 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +146,8 @@ class TestHauptfenster : public QObject {
     }
 
 private slots:
+    void initTestCase() { HausschriftErsatzEinrichten(); }
+
     void init() {
         m_Konfiguration = new QTemporaryDir();
         QVERIFY(m_Konfiguration->isValid());
@@ -872,12 +877,26 @@ private slots:
         QCOMPARE(AnwendungstitelAus(datei), titel);
     }
 
+    // Where "Segoe UI" is missing, the window shows its texts in the stand-in chosen at start.
+    void hausschriftErsatz() {
+        const QStringList familien = QFontDatabase::families();
+        if (familien.contains(Hausschrift))
+            QSKIP("\"Segoe UI\" is installed here: nothing stands in for it");
+        if (!familien.contains(u"Liberation Sans"_s))
+            QSKIP("Liberation Sans (package fonts-liberation2) is not installed");
+        Starten();
+        for (const QWidget* element :
+             {static_cast<QWidget*>(F().EditVolumenstrom), static_cast<QWidget*>(F().Label1)})
+            QCOMPARE(QFontInfo(element->font()).family(), u"Liberation Sans"_s);
+    }
+
     void berichtDaten() {
         Starten();
         Beispiel();
         Einfuegen(F().EditAKInhalt, u"90"_s);
         const TBerichtDaten daten = F().BerichtDaten();
         QCOMPARE(daten.LuftGewaehlt, true);
+        QCOMPARE(daten.PixelProZoll, 96.0); // the offscreen screen; sets the printed logo's size
         QCOMPARE(daten.AKInhalt, u"90"_s);
         QCOMPARE(daten.Standzeit, F().EditStandzeit->text());
         QCOMPARE(daten.Zellen.size(), 15);

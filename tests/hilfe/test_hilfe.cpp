@@ -1,6 +1,7 @@
 // The main window's help and the table's look as the user meets them: cells painted through
 // the window's drawing routine, the hint switch, the information window and the two links.
 
+#include "Hausschrift.h"
 #include "Hersteller.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungInfo.h"
@@ -25,10 +26,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Receives what the program hands to the desktop to open.
 class UrlFaenger : public QObject {
@@ -71,6 +68,7 @@ int SichtbareInformationsfenster() {
 class TestHilfe : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -89,6 +87,10 @@ private:
     std::unique_ptr<TForm1> m_Form;
     TFormInformationen* m_Info = nullptr;
 };
+
+void TestHilfe::initTestCase() {
+    HausschriftErsatzEinrichten();
+}
 
 void TestHilfe::init() {
     m_Form = std::make_unique<TForm1>(&m_Meldungen);
@@ -339,11 +341,11 @@ void TestHilfe::informationsfensterTexte() {
 
     // The address, with the e-mail address that the main window shows.
     const QStringList adresse = {
-        u"  Tessavo "_s + Text(Hersteller::NameNachMarke),
-        u"  "_s + Text(Hersteller::Strasse),
-        u"  "_s + Text(Hersteller::Ort),
-        u"  Tel. "_s + Text(Hersteller::Telefon),
-        u"  Fax "_s + Text(Hersteller::Fax) + u" "_s,
+        u"  Tessavo "_s + Hersteller::NameNachMarke,
+        u"  "_s + Hersteller::Strasse,
+        u"  "_s + Hersteller::Ort,
+        u"  Tel. "_s + Hersteller::Telefon,
+        u"  Fax "_s + Hersteller::Fax + u" "_s,
         u"  E-Mail "_s + m_Form->LabelEmail->text(),
     };
     QCOMPARE(m_Info->Memo2->toPlainText().split(u'\n'), adresse);
@@ -364,8 +366,8 @@ void TestHilfe::informationsfensterTexte() {
 }
 
 void TestHilfe::linksOeffnen() {
-    QCOMPARE(m_Form->LabelWebseiten->text(), Text(Hersteller::Webseite));
-    QCOMPARE(m_Form->LabelEmail->text(), Text(Hersteller::Email));
+    QCOMPARE(m_Form->LabelWebseiten->text(), Hersteller::Webseite);
+    QCOMPARE(m_Form->LabelEmail->text(), Hersteller::Email);
 
     UrlFaenger faenger;
     const QStringList schemata = {u"http"_s, u"https"_s, u"mailto"_s};
@@ -378,8 +380,8 @@ void TestHilfe::linksOeffnen() {
 
     QTest::mouseClick(m_Form->LabelWebseiten, Qt::LeftButton);
     QTest::mouseClick(m_Form->LabelEmail, Qt::LeftButton);
-    const QList<QUrl> erwartet = {QUrl(Text(Hersteller::Webseite)),
-                                  QUrl(u"mailto:"_s + Text(Hersteller::Email))};
+    const QList<QUrl> erwartet = {QUrl(Hersteller::Webseite),
+                                  QUrl(u"mailto:"_s + Hersteller::Email)};
     QCOMPARE(faenger.Geoeffnet, erwartet);
 
     // The web address looks like a link under the mouse.

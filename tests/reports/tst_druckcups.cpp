@@ -3,6 +3,7 @@
 
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
+#include "Hausschrift.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -100,6 +101,8 @@ void DruckdialogBeantworten(QObject* eltern, bool drucken) {
 } // namespace
 
 void TestDruckCups::initTestCase() {
+    // The page is printed in the font the program prints it in.
+    HausschriftErsatzEinrichten();
     if (geteuid() != 0)
         QSKIP("No CUPS server started: starting cupsd and its cups-pdf back end needs root");
     for (const QString& datei : {Cupsd, Backend, Ppd})

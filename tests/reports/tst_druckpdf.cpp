@@ -3,6 +3,7 @@
 
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
+#include "Hausschrift.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -113,6 +114,8 @@ void DruckdialogBeantworten(QObject* eltern, const QString& datei) {
 } // namespace
 
 void TestDruckPdf::initTestCase() {
+    // The page is printed in the font the program prints it in.
+    HausschriftErsatzEinrichten();
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed; the printed PDF cannot be read back");
     QVERIFY(m_ordner.isValid());
@@ -127,6 +130,9 @@ void TestDruckPdf::seite_data() {
     ohneStandzeit.Standzeit = u"-"_s;
     ohneStandzeit.Kosten = u"-"_s;
     QTest::newRow("PAK + sonst., no service life, long mass") << ohneStandzeit;
+    TBerichtDaten feinerBildschirm = BeispielDaten(true, 15);
+    feinerBildschirm.PixelProZoll = 120;
+    QTest::newRow("screen of 120 pixels per inch, larger logo") << feinerBildschirm;
 }
 
 void TestDruckPdf::seite() {
@@ -144,7 +150,8 @@ void TestDruckPdf::seite() {
     // Device units to PDF points from the page's top-left corner.
     const double punkt = 72.0 / drucker.resolution();
     const QPointF rand = drucker.pageRect(QPrinter::Point).topLeft();
-    const TSeite seite = SeiteBerechnen(daten, DruckMass(&drucker), DatumHeute());
+    const TSeite seite = SeiteBerechnen(daten, DruckMass(&drucker), DatumHeute(),
+                                        LogoGroesseAmBildschirm(daten.PixelProZoll));
     const int zeile = Zeilenhoehe(DruckMass(&drucker)(u"Dummy"_s).height());
 
     double vorigesY = -1;

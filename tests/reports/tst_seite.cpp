@@ -97,16 +97,10 @@ void TestSeite::zeilenLage() {
     };
     const QString u = u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von 1200 kg: "_s;
 
-    QCOMPARE(y(QString::fromUtf8(Hersteller::Firmenname)), 500);
-    QCOMPARE(
-        y(QString::fromUtf8(Hersteller::Strasse) + u"  "_s + QString::fromUtf8(Hersteller::Ort)),
-        620);
-    QCOMPARE(y(u"Tel.: "_s + QString::fromUtf8(Hersteller::Telefon) + u"    Fax: "_s +
-               QString::fromUtf8(Hersteller::Fax)),
-             740);
-    QCOMPARE(y(u"E-Mail: "_s + QString::fromUtf8(Hersteller::Email) + u"  Web: "_s +
-               QString::fromUtf8(Hersteller::Webseite)),
-             860);
+    QCOMPARE(y(Hersteller::Firmenname), 500);
+    QCOMPARE(y(Hersteller::Strasse + u"  "_s + Hersteller::Ort), 620);
+    QCOMPARE(y(u"Tel.: "_s + Hersteller::Telefon + u"    Fax: "_s + Hersteller::Fax), 740);
+    QCOMPARE(y(u"E-Mail: "_s + Hersteller::Email + u"  Web: "_s + Hersteller::Webseite), 860);
     QCOMPARE(y(u"Reinigung von belastetem WASSER"_s), 1100);
     QCOMPARE(y(u"Volumenstrom [m³/h]"_s), 1220);
     QCOMPARE(y(u"2,5"_s), 1220);
@@ -176,8 +170,8 @@ void TestSeite::wertSpalten() {
 // The logo stands after the e-mail line of the clipboard report, not the printed one.
 void TestSeite::logo() {
     const TSeite seite = SeiteBerechnen(BeispielDaten(true, 15), FalschesMass(96), Datum);
-    const QString e = u"E-Mail: "_s + QString::fromUtf8(Hersteller::EmailBericht) + u"  Web: "_s +
-                      QString::fromUtf8(Hersteller::Webseite);
+    const QString e =
+        u"E-Mail: "_s + Hersteller::EmailBericht + u"  Web: "_s + Hersteller::Webseite;
     int logos = 0;
     for (const TZeichenSchritt& s : seite) {
         if (s.Art != TZeichenSchritt::TArt::Logo)

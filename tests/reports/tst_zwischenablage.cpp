@@ -25,19 +25,14 @@ private slots:
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The report written out line by line from its rules, independent of how the program joins it.
 QString Erwartet(const TBerichtDaten& d, const QString& mediumZeile) {
     QString t;
     t += d.Fenstertitel + u"\r\n"_s;
-    t += U(Hersteller::Firmenname) + u"\r\n"_s;
-    t += U(Hersteller::Strasse) + u"  "_s + U(Hersteller::Ort) + u"\r\n"_s;
-    t += u"Tel. "_s + U(Hersteller::Telefon) + u"    Fax. "_s + U(Hersteller::Fax) + u"\r\n"_s;
-    t += u"E-Mail: "_s + U(Hersteller::EmailBericht) + u"  Web: "_s + U(Hersteller::Webseite) +
-         u"\r\n"_s;
+    t += Hersteller::Firmenname + u"\r\n"_s;
+    t += Hersteller::Strasse + u"  "_s + Hersteller::Ort + u"\r\n"_s;
+    t += u"Tel. "_s + Hersteller::Telefon + u"    Fax. "_s + Hersteller::Fax + u"\r\n"_s;
+    t += u"E-Mail: "_s + Hersteller::EmailBericht + u"  Web: "_s + Hersteller::Webseite + u"\r\n"_s;
     t += u"\r\n"_s;
     t += mediumZeile + u"\r\n"_s;
     t += d.VolumenstromBeschriftung + u"\t"_s + d.Volumenstrom + u"\r\n"_s;

@@ -1,0 +1,9 @@
+#pragma once
+// What the windows need to know about the screen. The figures are read here and handed on
+// (the printed page gets the resolution through its report data), so that no other part of
+// the program asks the screen itself.
+
+// The primary screen's pixels per inch as the system reports them: Qt keeps 96 logical ones
+// and gives the rest of a high-resolution screen as the device pixel ratio. 96 without a
+// screen.
+double BildschirmPixelProZoll();
