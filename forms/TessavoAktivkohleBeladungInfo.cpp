@@ -1,6 +1,6 @@
 #include "TessavoAktivkohleBeladungInfo.h"
 
-#include "Hausschrift.h"
+#include "Fensterbeschreibung.h"
 #include "Hersteller.h"
 
 #include <QAction>
@@ -63,13 +63,6 @@ QStringList AdressZeilen() {
     return eingerueckt;
 }
 
-QFont Fensterschrift(int pixel, bool fett = false) {
-    QFont schrift(Hausschrift);
-    schrift.setPixelSize(pixel);
-    schrift.setBold(fett);
-    return schrift;
-}
-
 } // namespace
 
 TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt::Window) {
@@ -77,7 +70,7 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     if (parent != nullptr) {
         setWindowIcon(parent->windowIcon()); // the same icon as the main window
     }
-    setFont(Fensterschrift(12));
+    setFont(Schrift(TSchrift::Fenster));
     QPalette fenster = palette();
     fenster.setColor(QPalette::Window, fenster.color(QPalette::Button));
     setPalette(fenster);
@@ -91,51 +84,23 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     innen->setFixedSize(Innenbreite, Innenhoehe);
     setCentralWidget(innen);
 
-    Memo2 = new QPlainTextEdit(innen);
-    Image1 = new QLabel(innen);
-    Label1 = new QLabel(u"Die Tessavo liefert Anlagen zum Reinigen von Wasser, Luft und Boden,"_s,
-                        innen);
-    Label4 = new QLabel(
-        u"natürlich auch Aktivkohlefilter.  Fragen Sie einfach einmal bei uns an."_s, innen);
-    Memo1 = new QPlainTextEdit(innen);
-
-    // Places and sizes, from the top-left corner below the menu bar.
-    Memo2->setGeometry(6, 8, 281, 106);
-    Image1->setGeometry(350, 8, 179, 89);
-    Label1->setGeometry(8, 120, 471, 20);
-    Label4->setGeometry(8, 144, 481, 20);
-    Memo1->setGeometry(8, 176, 529, 145);
-
-    Memo2->setPlainText(AdressZeilen().join(u'\n'));
-    Memo2->setReadOnly(true);
-    Memo2->setFrameShape(QFrame::NoFrame);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette adresse = Memo2->palette();
-    adresse.setColor(QPalette::Base, adresse.color(QPalette::Button));
-    Memo2->setPalette(adresse);
-
-    // The logo is drawn for 186 x 89 pixels and squeezed into the label.
-    Image1->setPixmap(QPixmap(u":/logo-info.png"_s));
-    Image1->setScaledContents(true);
-    Image1->setToolTip(u"liefert und betreibt Sanierungsanlagen"_s);
-
-    for (QLabel* werbung : {Label1, Label4}) {
-        werbung->setFont(Fensterschrift(15, true));
-        QPalette blau = werbung->palette();
-        blau.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        werbung->setPalette(blau);
-        // Like the labels of the main window they grow with their text: the substitute for
-        // "Segoe UI" runs wider than the designed width.
-        werbung->adjustSize();
-    }
-
-    Memo1->setPlainText(BedienungsHinweise.join(u'\n'));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each row makes its control below the menu bar, in this order. The logo is drawn for
+    // 186 x 89 pixels and squeezed into its label. The two advertising lines grow with their
+    // text like the labels of the main window: the substitute for "Segoe UI" runs wider than
+    // the designed width.
+    using enum TSchrift;
+    using namespace Merkmal;
+    const TMerkmale adresse = NurLesen | OhneRahmen | OhneUmbruch | OhneRollbalken | Fenstergrund;
+    // clang-format off
+    Beschreiben({
+        // control          place and size        font       properties             text, hint, picture
+        {Neu(Memo2, innen),  {  6,   8, 281, 106}, Fenster,   adresse,               AdressZeilen().join(u'\n')},
+        {Neu(Image1, innen), {350,   8, 179,  89}, Fenster,   HinweisAlsTooltip,     {}, u"liefert und betreibt Sanierungsanlagen"_s, u":/logo-info.png"_s},
+        {Neu(Label1, innen), {  8, 120, 471,  20}, GrossFett, Blau,                  u"Die Tessavo liefert Anlagen zum Reinigen von Wasser, Luft und Boden,"_s},
+        {Neu(Label4, innen), {  8, 144, 481,  20}, GrossFett, Blau,                  u"natürlich auch Aktivkohlefilter.  Fragen Sie einfach einmal bei uns an."_s},
+        {Neu(Memo1, innen),  {  8, 176, 529, 145}, Fenster,   NurLesen | Rollbalken, BedienungsHinweise.join(u'\n')},
+    });
+    // clang-format on
 
     // The hints come first in the Tab order and hold the focus when the window is first
     // activated.

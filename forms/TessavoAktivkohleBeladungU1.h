@@ -166,10 +166,15 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    // The set-up, in the order the constructor runs it.
+    void FensterEinrichten();
     void SteuerelementeErzeugen();
-    void FensterbeschreibungAnwenden();
     void MenueErzeugen();
+    void ErgebnistabelleEinrichten();
+    void TabReihenfolgeFestlegen();
+    void GroesseFestlegen();
     void VerbindungenHerstellen();
+
     void TabellenSchriftgroesseFestlegen();
     bool LuftInGebrauch() const;
     void FeldwerteZeigen(double preis, double strom, std::int32_t inhalt);

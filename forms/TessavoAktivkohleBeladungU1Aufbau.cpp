@@ -1,0 +1,147 @@
+// How the main window is put together: the steps of its set-up in order, the table's cell
+// drawing, and which signal and event runs which handler. Every handler runs inside
+// Geschuetzt, so a failure shows in the error box instead of leaving a slot.
+
+#include "ErgebnisTabelle.h"
+#include "Geschuetzt.h"
+#include "Meldungen.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
+    if (meldungen == nullptr) {
+        m_EigeneMeldungen = std::make_unique<TMeldungsboxen>();
+        meldungen = m_EigeneMeldungen.get();
+    }
+    m_Meldungen = meldungen;
+
+    // The window as it looks (TessavoAktivkohleBeladungU1Beschreibung.cpp), then what makes
+    // it work.
+    FensterEinrichten();
+    SteuerelementeErzeugen();
+    MenueErzeugen();
+    ErgebnistabelleEinrichten();
+    TabReihenfolgeFestlegen();
+    GroesseFestlegen();
+    VerbindungenHerstellen();
+
+    // A failure that escapes the create handler ends it; the window is still created.
+    Geschuetzt(*m_Meldungen, this, [this] { FormCreate(); });
+}
+
+TForm1::~TForm1() {
+    // The focus moves while the child widgets are destroyed; by then this is no TForm1 any
+    // more, so the handler must not run.
+    disconnect(m_FokusVerbindung);
+}
+
+void TForm1::ErgebnistabelleEinrichten() {
+    // The start shape of the table, before a list is chosen; every cell is drawn by
+    // StringGrid1DrawCell.
+    StringGrid1->setColumnCount(5);
+    StringGrid1->setRowCount(14);
+    StringGrid1->ZellenLeeren();
+    m_Delegate = new TZellenDelegate(StringGrid1, [this](QPainter* painter, int spalte, int zeile,
+                                                         const QRect& rect, bool ausgewaehlt) {
+        StringGrid1DrawCell(painter, spalte, zeile, rect, ausgewaehlt);
+    });
+    StringGrid1->setItemDelegate(m_Delegate);
+}
+
+void TForm1::VerbindungenHerstellen() {
+    TMeldungen& m = *m_Meldungen;
+    auto geschuetzt = [this, &m](void (TForm1::*handler)()) {
+        return
+            [this, &m, handler] { Geschuetzt(m, this, [this, handler] { (this->*handler)(); }); };
+    };
+
+    connect(EditVolumenstrom, &QLineEdit::textChanged, this,
+            geschuetzt(&TForm1::EditVolumenstromChange));
+    connect(EditAKInhalt, &QLineEdit::textChanged, this, geschuetzt(&TForm1::EditAKInhaltChange));
+    connect(EditEinheitspreis, &QLineEdit::textChanged, this,
+            geschuetzt(&TForm1::EditEinheitspreisChange));
+    m_FokusVerbindung =
+        connect(qApp, &QApplication::focusChanged, this, [this, &m](QWidget* alt, QWidget* neu) {
+            Geschuetzt(m, this, [&] { FokusGewechselt(alt, neu); });
+        });
+
+    connect(BitBtnBerechnen, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtn5Click));
+    connect(BitBtnKopieren, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnKopierenClick));
+    connect(BitBtnDrucken, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnDruckenClick));
+    connect(BitBtnHilfe, &QPushButton::clicked, this, geschuetzt(&TForm1::BitBtnHilfeClick));
+    connect(BitBtnBeenden, &QPushButton::clicked, this, &QWidget::close);
+    connect(Hilfezeilenabschalten1, &QAction::triggered, this,
+            geschuetzt(&TForm1::Hilfezeilenabschalten1Click));
+
+    // A selection handler runs when the user makes its button the checked one.
+    const std::pair<QRadioButton*, void (TForm1::*)()> auswahl[] = {
+        {RadioButtonLuft, &TForm1::RadioButtonLuftClick},
+        {RadioButtonWasser, &TForm1::RadioButtonWasserClick},
+        {RadioButtonCKWBTX, &TForm1::RadioButtonCKWBTXClick},
+        {RadioButtonPAK, &TForm1::RadioButtonPAKClick},
+    };
+    for (const auto& [knopf, handler] : auswahl) {
+        connect(knopf, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
+            TabReihenfolgeDerAuswahl();
+            if (gewaehlt) {
+                Geschuetzt(m, this, [this, handler] {
+                    (this->*handler)();
+                    NachAuswahlKlick();
+                });
+            }
+        });
+    }
+
+    connect(StringGrid1, &TStringGrid::TasteGedrueckt, this, [this, &m](int taste) {
+        Geschuetzt(m, this, [this, taste] { StringGrid1KeyDown(taste); });
+    });
+    connect(StringGrid1, &TStringGrid::MausGedrueckt, this,
+            geschuetzt(&TForm1::StringGrid1MouseDown));
+
+    // Clicks on the read-only service-life field and on the two link labels.
+    for (QWidget* element :
+         {static_cast<QWidget*>(EditStandzeit), static_cast<QWidget*>(LabelWebseiten),
+          static_cast<QWidget*>(LabelEmail)}) {
+        element->installEventFilter(this);
+    }
+    // The arrow keys on the radio buttons.
+    for (QRadioButton* knopf :
+         {RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK}) {
+        knopf->installEventFilter(this);
+    }
+}
+
+bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (auto* knopf = qobject_cast<QRadioButton*>(objekt)) {
+            if (AuswahlMitPfeiltaste(knopf, static_cast<QKeyEvent*>(event)->key())) {
+                return true;
+            }
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* maus = static_cast<QMouseEvent*>(event);
+        auto* element = static_cast<QWidget*>(objekt);
+        if (maus->button() == Qt::LeftButton &&
+            element->rect().contains(maus->position().toPoint())) {
+            Geschuetzt(*m_Meldungen, this, [&] {
+                if (objekt == EditStandzeit) {
+                    EditStandzeitClick();
+                } else if (objekt == LabelWebseiten) {
+                    LabelWebseitenClick();
+                } else if (objekt == LabelEmail) {
+                    LabelEmailClick();
+                }
+            });
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
