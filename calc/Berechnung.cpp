@@ -44,6 +44,24 @@ double FreundlichBeladung(double K, double N, double c) {
     return K * std::pow(c, N);
 }
 
+namespace {
+bool VerbrauchReicht(double summeVerbrauch) {
+    return summeVerbrauch > 0.0001;
+}
+} // namespace
+
+std::optional<long double> StandzeitTage(std::int32_t akInhalt, double summeVerbrauch) {
+    if (!VerbrauchReicht(summeVerbrauch))
+        return std::nullopt;
+    return static_cast<long double>(akInhalt) / static_cast<long double>(summeVerbrauch);
+}
+
+std::optional<long double> JahresKosten(double summeVerbrauch, double preis) {
+    if (!VerbrauchReicht(summeVerbrauch))
+        return std::nullopt;
+    return static_cast<long double>(summeVerbrauch) * 365 * preis;
+}
+
 int TabellenZeilen(TListe liste) {
     return ListenLaenge(liste) + 3;
 }
@@ -137,14 +155,12 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
     fenster.SetzeZelle(SpalteVerbrauch, summenzeile, FormatSignifikant(2, summeVerbrauch, trenner));
 
     const auto preis = fenster.Preis();
-    if (summeVerbrauch > 0.0001) {
-        const long double verbrauch = summeVerbrauch;
-        fenster.SetzeFeldText(
-            TFeld::Standzeit,
-            FormatSignifikant(2, static_cast<long double>(*akInhalt) / verbrauch, trenner));
+    if (const auto standzeit = StandzeitTage(*akInhalt, summeVerbrauch)) {
+        fenster.SetzeFeldText(TFeld::Standzeit, FormatSignifikant(2, *standzeit, trenner));
         // No cost while the price field shows no number: it would belong to another price.
         fenster.SetzeFeldText(
-            TFeld::Kosten, preis ? FormatSignifikant(2, verbrauch * 365 * *preis, trenner) : "-");
+            TFeld::Kosten,
+            preis ? FormatSignifikant(2, *JahresKosten(summeVerbrauch, *preis), trenner) : "-");
     } else {
         // Without a consumption there is neither a service life nor a cost.
         fenster.SetzeFeldText(TFeld::Standzeit, "-");

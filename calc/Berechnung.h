@@ -5,6 +5,7 @@
 
 #include "Stoffliste.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,12 @@ void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste);
 
 // Row count of the table for a list: its substances plus two header rows and the sums row.
 int TabellenZeilen(TListe liste);
+
+// Service life (days) and yearly carbon cost (Euro/Jahr) from a pass's consumption sum,
+// at the full precision of the arithmetic. Neither exists for a consumption of 0.0001
+// kg/Tag or less.
+std::optional<long double> StandzeitTage(std::int32_t akInhalt, double summeVerbrauch);
+std::optional<long double> JahresKosten(double summeVerbrauch, double preis);
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
 // every row and writes the table, the two result fields and the caption.

@@ -1,0 +1,273 @@
+#include "FallDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FormatKennung = u"Tessavo Aktivkohle-Fall"_s;
+// A case file is a few kilobytes; anything far larger is no case file, and reading it whole
+// would only cost memory.
+constexpr qint64 GroessteDatei = 1 << 20;
+// The pass rounds concentrations to whole numbers within the signed 64-bit range.
+constexpr double GroessteKonzentration = 9223372036854775807.0;
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The document at the top level, in reading order (Qt's own writer sorts the keys).
+QByteArray Eingerueckt(const QJsonValue& wert) {
+    QJsonDocument dokument;
+    if (wert.isObject())
+        dokument.setObject(wert.toObject());
+    else if (wert.isArray())
+        dokument.setArray(wert.toArray());
+    else {
+        // A single value: written as the one element of an array, brackets taken off.
+        QByteArray text = QJsonDocument(QJsonArray{wert}).toJson(QJsonDocument::Compact);
+        return text.mid(1, text.size() - 2);
+    }
+    QByteArray text = dokument.toJson(QJsonDocument::Indented).trimmed();
+    text.replace("\n", "\n    ");
+    return text;
+}
+
+QString Name(const QString& dateiname) {
+    return QDir::toNativeSeparators(dateiname);
+}
+
+// Reading, one check after another; the first failure ends it.
+class TLeser {
+public:
+    explicit TLeser(const QJsonObject& objekt) : m_Objekt(objekt) {}
+
+    std::optional<QString> Fehler;
+
+    QJsonValue Wert(const QString& schluessel) {
+        if (Fehler)
+            return {};
+        const QJsonValue wert = m_Objekt.value(schluessel);
+        if (wert.isUndefined())
+            Fehler = u"Der Eintrag „%1“ fehlt."_s.arg(schluessel);
+        return wert;
+    }
+
+    QString Text(const QString& schluessel) {
+        const QJsonValue wert = Wert(schluessel);
+        if (!Fehler && !wert.isString())
+            Fehler = u"Der Eintrag „%1“ muss ein Text sein."_s.arg(schluessel);
+        return wert.toString();
+    }
+
+    double Zahl(const QString& schluessel) {
+        const QJsonValue wert = Wert(schluessel);
+        if (!Fehler && !wert.isDouble())
+            Fehler = u"Der Eintrag „%1“ muss eine Zahl sein."_s.arg(schluessel);
+        const double zahl = wert.toDouble();
+        if (!Fehler && !std::isfinite(zahl))
+            Fehler = u"Der Eintrag „%1“ liegt außerhalb des Zahlenbereichs."_s.arg(schluessel);
+        return zahl;
+    }
+
+private:
+    QJsonObject m_Objekt;
+};
+
+std::optional<TListe> ListeAusNamen(const QString& medium, const QString& liste) {
+    for (const TListe l : AlleListen)
+        if (medium == Q(MediumName(l)) && liste == Q(ListenName(l)))
+            return l;
+    return std::nullopt;
+}
+
+QString ListenAuswahl(const QString& medium) {
+    QStringList namen;
+    for (const TListe l : AlleListen)
+        if (medium == Q(MediumName(l)))
+            namen.append(u"„%1“"_s.arg(Q(ListenName(l))));
+    return namen.join(u" oder "_s);
+}
+
+} // namespace
+
+QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
+    // One line per substance, name first, in the list's order.
+    const std::vector<std::string> namen = StoffNamen(fall.Liste);
+    const std::vector<double> werte = KonzentrationenDerListe(fall);
+    QByteArray konzentrationen = "[";
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        konzentrationen += (i == 0 ? "\n" : ",\n");
+        konzentrationen += "        {\"stoff\": " + Eingerueckt(QString::fromStdString(namen[i])) +
+                           ", \"konzentration\": " + Eingerueckt(werte[i]) + "}";
+    }
+    konzentrationen += namen.empty() ? "]" : "\n    ]";
+
+    const std::pair<const char*, QJsonValue> eintraege[] = {
+        {"format", FormatKennung},
+        {"version", FallVersion},
+        {"medium", Q(MediumName(fall.Liste))},
+        {"liste", Q(ListenName(fall.Liste))},
+        {"volumenstrom_m3_h", fall.Volumenstrom},
+        {"aktivkohle_inhalt_kg", fall.AKInhalt},
+        {"preis_euro_kg", fall.Preis},
+        {"konzentrationen", {}},
+        {"ergebnisse", ergebnisse},
+    };
+    QByteArray text = "{\n";
+    bool erster = true;
+    for (const auto& [schluessel, wert] : eintraege) {
+        if (wert.isObject() && wert.toObject().isEmpty())
+            continue;
+        if (!erster)
+            text += ",\n";
+        erster = false;
+        text += "    \"" + QByteArray(schluessel) + "\": ";
+        text +=
+            std::strcmp(schluessel, "konzentrationen") == 0 ? konzentrationen : Eingerueckt(wert);
+    }
+    text += "\n}\n";
+    return text;
+}
+
+std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
+    QJsonParseError fehler{};
+    const QJsonDocument dokument = QJsonDocument::fromJson(json, &fehler);
+    if (fehler.error != QJsonParseError::NoError)
+        return u"Sie ist keine Fall-Datei (kein gültiges JSON, Fehler bei Zeichen %1)."_s.arg(
+            qMax(fehler.offset, 1));
+    const QJsonObject objekt = dokument.object();
+    if (!dokument.isObject() || objekt.value(u"format"_s).toString() != FormatKennung)
+        return u"Sie ist keine Fall-Datei."_s;
+
+    const QJsonValue version = objekt.value(u"version"_s);
+    if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
+        version.toDouble() < 1)
+        return u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
+    if (version.toDouble() > FallVersion)
+        return u"Sie stammt aus einer neueren Programmversion (Format-Version %1; dieses "
+               u"Programm liest Version %2)."_s.arg(version.toDouble())
+                   .arg(FallVersion);
+
+    TLeser leser(objekt);
+    const QString medium = leser.Text(u"medium"_s);
+    if (!leser.Fehler && medium != u"Luft"_s && medium != u"Wasser"_s)
+        leser.Fehler =
+            u"Das Medium „%1“ gibt es nicht; erlaubt sind „Luft“ und „Wasser“."_s.arg(medium);
+    // An air case needs no list: air has only one.
+    const QString liste = !leser.Fehler && medium == u"Luft"_s && !objekt.contains(u"liste"_s)
+                              ? u"Luft"_s
+                              : leser.Text(u"liste"_s);
+    TFall fall;
+    if (!leser.Fehler) {
+        if (const auto l = ListeAusNamen(medium, liste))
+            fall.Liste = *l;
+        else
+            leser.Fehler = u"Die Liste „%1“ gibt es für %2 nicht; erlaubt ist %3."_s.arg(
+                liste, medium, ListenAuswahl(medium));
+    }
+    fall.Volumenstrom = leser.Zahl(u"volumenstrom_m3_h"_s);
+    const double inhalt = leser.Zahl(u"aktivkohle_inhalt_kg"_s);
+    if (!leser.Fehler &&
+        (inhalt != std::floor(inhalt) || inhalt < std::numeric_limits<std::int32_t>::min() ||
+         inhalt > std::numeric_limits<std::int32_t>::max()))
+        leser.Fehler = u"Der Eintrag „aktivkohle_inhalt_kg“ muss eine ganze Zahl von %1 bis %2 "
+                       u"sein."_s.arg(std::numeric_limits<std::int32_t>::min())
+                           .arg(std::numeric_limits<std::int32_t>::max());
+    fall.AKInhalt = static_cast<std::int32_t>(leser.Fehler ? 0.0 : inhalt);
+    fall.Preis = leser.Zahl(u"preis_euro_kg"_s);
+    const QJsonValue konzentrationen = leser.Wert(u"konzentrationen"_s);
+    if (leser.Fehler)
+        return *leser.Fehler;
+    if (!konzentrationen.isArray())
+        return u"Der Eintrag „konzentrationen“ muss eine Liste sein."_s;
+
+    const std::vector<std::string> namen = StoffNamen(fall.Liste);
+    std::set<QString> gesehen;
+    int nummer = 0;
+    for (const QJsonValue eintrag : konzentrationen.toArray()) {
+        ++nummer;
+        if (!eintrag.isObject())
+            return u"Der %1. Eintrag unter „konzentrationen“ muss ein Objekt mit „stoff“ und "
+                   u"„konzentration“ sein."_s.arg(nummer);
+        TLeser stoffLeser(eintrag.toObject());
+        const QString stoff = stoffLeser.Text(u"stoff"_s);
+        const double wert = stoffLeser.Zahl(u"konzentration"_s);
+        if (stoffLeser.Fehler)
+            return u"%1. Eintrag unter „konzentrationen“: %2"_s.arg(nummer).arg(*stoffLeser.Fehler);
+        const std::string name = stoff.toStdString();
+        if (std::find(namen.begin(), namen.end(), name) == namen.end())
+            return u"Die Liste „%1“ kennt den Stoff „%2“ nicht."_s.arg(Q(ListenName(fall.Liste)),
+                                                                       stoff);
+        if (!gesehen.insert(stoff).second)
+            return u"Der Stoff „%1“ steht zweimal unter „konzentrationen“."_s.arg(stoff);
+        if (wert < 0 || wert > GroessteKonzentration)
+            return u"Die Konzentration von %1 muss zwischen 0 und %2 liegen."_s.arg(stoff).arg(
+                GroessteKonzentration, 0, 'g', 3);
+        fall.Konzentrationen.push_back({name, wert});
+    }
+    return fall;
+}
+
+std::variant<TFall, QString> FallLesen(const QString& dateiname) {
+    const QString kopf = u"Die Datei „%1“ kann nicht geöffnet werden: "_s.arg(Name(dateiname));
+    const QFileInfo info(dateiname);
+    if (!info.exists())
+        return kopf + u"Sie ist nicht vorhanden."_s;
+    if (info.isDir())
+        return kopf + u"Sie ist ein Ordner."_s;
+    QFile datei(dateiname);
+    if (!datei.open(QIODevice::ReadOnly))
+        return kopf + (info.isReadable()
+                           ? u"Sie lässt sich nicht lesen (%1)."_s.arg(datei.errorString())
+                           : u"Es fehlt die Berechtigung, sie zu lesen."_s);
+    if (datei.size() > GroessteDatei)
+        return kopf + u"Sie ist zu groß für eine Fall-Datei."_s;
+    const QByteArray inhalt = datei.read(GroessteDatei + 1);
+    if (datei.error() != QFileDevice::NoError)
+        return kopf + u"Sie lässt sich nicht lesen (%1)."_s.arg(datei.errorString());
+    if (inhalt.size() > GroessteDatei)
+        return kopf + u"Sie ist zu groß für eine Fall-Datei."_s;
+
+    std::variant<TFall, QString> fall = FallAusJson(inhalt);
+    if (auto* fehler = std::get_if<QString>(&fall))
+        return kopf + *fehler;
+    return fall;
+}
+
+std::optional<QString> FallSchreiben(const QString& dateiname, const TFall& fall,
+                                     const QJsonObject& ergebnisse) {
+    const QString kopf = u"Die Datei „%1“ kann nicht gespeichert werden: "_s.arg(Name(dateiname));
+    const QFileInfo info(dateiname);
+    const QFileInfo ordner(info.absolutePath());
+    if (!ordner.isDir())
+        return kopf + u"Den Ordner „%1“ gibt es nicht."_s.arg(Name(ordner.filePath()));
+    if (info.isDir())
+        return kopf + u"Unter diesem Namen steht ein Ordner."_s;
+
+    QSaveFile datei(dateiname);
+    if (!datei.open(QIODevice::WriteOnly)) {
+        if (!ordner.isWritable() || (info.exists() && !info.isWritable()))
+            return kopf + u"Es fehlt die Berechtigung, dort zu schreiben."_s;
+        return kopf + u"Sie lässt sich nicht anlegen (%1)."_s.arg(datei.errorString());
+    }
+    const QByteArray text = FallAlsJson(fall, ergebnisse);
+    if (datei.write(text) != text.size() || !datei.commit())
+        return kopf + u"Beim Schreiben ist ein Fehler aufgetreten, vielleicht ist der "
+                      u"Datenträger voll (%1). Eine vorhandene Datei ist unverändert."_s.arg(
+                          datei.errorString());
+    return std::nullopt;
+}

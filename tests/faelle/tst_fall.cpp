@@ -1,0 +1,419 @@
+// Case files: what a faulty file is told, that a case survives writing and reading bit for
+// bit, the texts a case puts into the window, and the results block after a pass.
+
+#include "Ergebnisse.h"
+#include "FakeFenster.h"
+#include "Fall.h"
+#include "FallDatei.h"
+#include "Zahlen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A valid document with one entry replaced (or removed, for an undefined value).
+QByteArray MitEintrag(const QString& schluessel, const QJsonValue& wert) {
+    TFall fall;
+    fall.Liste = TListe::CKWBTX;
+    fall.Konzentrationen = {{"Benzol", 50}};
+    QJsonObject objekt = QJsonDocument::fromJson(FallAlsJson(fall)).object();
+    if (wert.isUndefined())
+        objekt.remove(schluessel);
+    else
+        objekt.insert(schluessel, wert);
+    return QJsonDocument(objekt).toJson();
+}
+
+QByteArray MitKonzentrationen(const QJsonArray& konzentrationen) {
+    return MitEintrag(u"konzentrationen"_s, konzentrationen);
+}
+
+QString Meldung(const std::variant<TFall, QString>& ergebnis) {
+    const QString* text = std::get_if<QString>(&ergebnis);
+    return text != nullptr ? *text : QString();
+}
+
+bool GleichBisAufsBit(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TFall ZufallsFall(QRandomGenerator& zufall) {
+    const TListe listen[] = {TListe::Luft, TListe::CKWBTX, TListe::PAK};
+    TFall fall;
+    fall.Liste = listen[zufall.bounded(3)];
+    // Values of every size the window can hold: typed decimals, tiny and huge ones.
+    const auto zahl = [&zufall] {
+        switch (zufall.bounded(4)) {
+        case 0:
+            return static_cast<double>(zufall.bounded(100000)) / 100.0;
+        case 1:
+            return zufall.generateDouble() * 1000.0;
+        case 2:
+            return std::ldexp(zufall.generateDouble(), zufall.bounded(-60, 60));
+        default:
+            return -zufall.generateDouble() * 50.0;
+        }
+    };
+    fall.Volumenstrom = zahl();
+    fall.Preis = zahl();
+    fall.AKInhalt = static_cast<std::int32_t>(zufall.generate());
+    for (const std::string& name : StoffNamen(fall.Liste))
+        if (zufall.bounded(3) != 0)
+            fall.Konzentrationen.push_back({name, zufall.bounded(2) == 0
+                                                      ? static_cast<double>(zufall.bounded(5000))
+                                                      : std::abs(zahl())});
+    return fall;
+}
+
+} // namespace
+
+class TestFall : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitStofflisten(); }
+    void fehlerhafteDokumente_data();
+    void fehlerhafteDokumente();
+    void dateiFehlerNennenDateiUndGrund();
+    void zufallsFaelleUeberstehenDieDatei();
+    void gueltigeFormen_data();
+    void gueltigeFormen();
+    void texteLesenSichZurueck_data();
+    void texteLesenSichZurueck();
+    void fallAusFenster();
+    void ergebnisseNachDurchlauf();
+};
+
+void TestFall::fehlerhafteDokumente_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("meldung");
+
+    const QJsonObject benzol{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, 50}};
+    QTest::newRow("empty file") << QByteArray()
+                                << u"Sie ist keine Fall-Datei (kein gültiges JSON, Fehler bei "
+                                   u"Zeichen 1)."_s;
+    QTest::newRow("plain text") << QByteArray("Benzol;50\n")
+                                << u"Sie ist keine Fall-Datei (kein gültiges JSON, Fehler bei "
+                                   u"Zeichen 1)."_s;
+    QTest::newRow("cut off") << MitEintrag(u"medium"_s, u"Luft"_s).left(40)
+                             << u"Sie ist keine Fall-Datei (kein gültiges JSON, Fehler bei "
+                                u"Zeichen 41)."_s;
+    QTest::newRow("array at the top") << QByteArray("[1, 2]") << u"Sie ist keine Fall-Datei."_s;
+    QTest::newRow("other JSON document")
+        << QByteArray(R"({"name": "paket", "version": 1})") << u"Sie ist keine Fall-Datei."_s;
+    QTest::newRow("format marker missing")
+        << MitEintrag(u"format"_s, QJsonValue::Undefined) << u"Sie ist keine Fall-Datei."_s;
+    QTest::newRow("newer version")
+        << MitEintrag(u"version"_s, 2)
+        << u"Sie stammt aus einer neueren Programmversion (Format-Version 2; dieses Programm "
+           u"liest Version 1)."_s;
+    QTest::newRow("version as text") << MitEintrag(u"version"_s, u"1"_s)
+                                     << u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
+    QTest::newRow("version zero") << MitEintrag(u"version"_s, 0)
+                                  << u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
+    QTest::newRow("version missing") << MitEintrag(u"version"_s, QJsonValue::Undefined)
+                                     << u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
+    QTest::newRow("medium missing")
+        << MitEintrag(u"medium"_s, QJsonValue::Undefined) << u"Der Eintrag „medium“ fehlt."_s;
+    QTest::newRow("medium as number")
+        << MitEintrag(u"medium"_s, 1) << u"Der Eintrag „medium“ muss ein Text sein."_s;
+    QTest::newRow("unknown medium")
+        << MitEintrag(u"medium"_s, u"Erde"_s)
+        << u"Das Medium „Erde“ gibt es nicht; erlaubt sind „Luft“ und „Wasser“."_s;
+    QTest::newRow("water without a list")
+        << MitEintrag(u"liste"_s, QJsonValue::Undefined) << u"Der Eintrag „liste“ fehlt."_s;
+    QTest::newRow("air list under water")
+        << MitEintrag(u"liste"_s, u"Luft"_s)
+        << u"Die Liste „Luft“ gibt es für Wasser nicht; erlaubt ist „CKW + BTX“ oder „PAK + "
+           u"sonst.“."_s;
+    QTest::newRow("list name without its dot")
+        << MitEintrag(u"liste"_s, u"PAK + sonst"_s)
+        << u"Die Liste „PAK + sonst“ gibt es für Wasser nicht; erlaubt ist „CKW + BTX“ oder "
+           u"„PAK + sonst.“."_s;
+    QTest::newRow("flow missing") << MitEintrag(u"volumenstrom_m3_h"_s, QJsonValue::Undefined)
+                                  << u"Der Eintrag „volumenstrom_m3_h“ fehlt."_s;
+    QTest::newRow("flow as text with a comma")
+        << MitEintrag(u"volumenstrom_m3_h"_s, u"12,5"_s)
+        << u"Der Eintrag „volumenstrom_m3_h“ muss eine Zahl sein."_s;
+    QTest::newRow("flow null") << MitEintrag(u"volumenstrom_m3_h"_s, QJsonValue::Null)
+                               << u"Der Eintrag „volumenstrom_m3_h“ muss eine Zahl sein."_s;
+    QTest::newRow("carbon mass with decimals")
+        << MitEintrag(u"aktivkohle_inhalt_kg"_s, 80.5)
+        << u"Der Eintrag „aktivkohle_inhalt_kg“ muss eine ganze Zahl von -2147483648 bis "
+           u"2147483647 sein."_s;
+    QTest::newRow("carbon mass beyond 32 bits")
+        << MitEintrag(u"aktivkohle_inhalt_kg"_s, 2147483648.0)
+        << u"Der Eintrag „aktivkohle_inhalt_kg“ muss eine ganze Zahl von -2147483648 bis "
+           u"2147483647 sein."_s;
+    QTest::newRow("price as boolean") << MitEintrag(u"preis_euro_kg"_s, true)
+                                      << u"Der Eintrag „preis_euro_kg“ muss eine Zahl sein."_s;
+    QTest::newRow("concentrations missing")
+        << MitEintrag(u"konzentrationen"_s, QJsonValue::Undefined)
+        << u"Der Eintrag „konzentrationen“ fehlt."_s;
+    QTest::newRow("concentrations as object")
+        << MitEintrag(u"konzentrationen"_s, QJsonObject{{u"Benzol"_s, 50}})
+        << u"Der Eintrag „konzentrationen“ muss eine Liste sein."_s;
+    QTest::newRow("concentration entry a number")
+        << MitKonzentrationen({benzol, 5})
+        << u"Der 2. Eintrag unter „konzentrationen“ muss ein Objekt mit „stoff“ und "
+           u"„konzentration“ sein."_s;
+    QTest::newRow("concentration without substance")
+        << MitKonzentrationen({QJsonObject{{u"konzentration"_s, 5}}})
+        << u"1. Eintrag unter „konzentrationen“: Der Eintrag „stoff“ fehlt."_s;
+    QTest::newRow("concentration as text")
+        << MitKonzentrationen(
+               {QJsonObject{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, u"50"_s}}})
+        << u"1. Eintrag unter „konzentrationen“: Der Eintrag „konzentration“ muss eine Zahl "
+           u"sein."_s;
+    QTest::newRow("substance of another list")
+        << MitKonzentrationen(
+               {benzol, QJsonObject{{u"stoff"_s, u"Naphthalin"_s}, {u"konzentration"_s, 5}}})
+        << u"Die Liste „CKW + BTX“ kennt den Stoff „Naphthalin“ nicht."_s;
+    QTest::newRow("substance name in other case")
+        << MitKonzentrationen({QJsonObject{{u"stoff"_s, u"benzol"_s}, {u"konzentration"_s, 5}}})
+        << u"Die Liste „CKW + BTX“ kennt den Stoff „benzol“ nicht."_s;
+    QTest::newRow("substance twice")
+        << MitKonzentrationen({benzol, benzol})
+        << u"Der Stoff „Benzol“ steht zweimal unter „konzentrationen“."_s;
+    QTest::newRow("negative concentration")
+        << MitKonzentrationen({QJsonObject{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, -1}}})
+        << u"Die Konzentration von Benzol muss zwischen 0 und 9.22e+18 liegen."_s;
+    QTest::newRow("concentration beyond 64 bits")
+        << MitKonzentrationen({QJsonObject{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, 1e19}}})
+        << u"Die Konzentration von Benzol muss zwischen 0 und 9.22e+18 liegen."_s;
+}
+
+void TestFall::fehlerhafteDokumente() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, meldung);
+
+    const auto fall = FallAusJson(json);
+    QVERIFY2(std::holds_alternative<QString>(fall), "the document was accepted");
+    QCOMPARE(std::get<QString>(fall), meldung);
+
+    // Read from a file, the message names the file first.
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(u"fall.aktivkohle"_s);
+    QFile datei(name);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(json);
+    datei.close();
+    const auto gelesen = FallLesen(name);
+    QVERIFY(std::holds_alternative<QString>(gelesen));
+    QCOMPARE(std::get<QString>(gelesen),
+             u"Die Datei „%1“ kann nicht geöffnet werden: "_s.arg(name) + meldung);
+}
+
+void TestFall::dateiFehlerNennenDateiUndGrund() {
+    QTemporaryDir ordner;
+    const QString fehlt = ordner.filePath(u"fehlt.aktivkohle"_s);
+    QCOMPARE(std::get<QString>(FallLesen(fehlt)),
+             u"Die Datei „%1“ kann nicht geöffnet werden: Sie ist nicht vorhanden."_s.arg(fehlt));
+    QCOMPARE(
+        std::get<QString>(FallLesen(ordner.path())),
+        u"Die Datei „%1“ kann nicht geöffnet werden: Sie ist ein Ordner."_s.arg(ordner.path()));
+
+    QFile gross(ordner.filePath(u"gross.aktivkohle"_s));
+    QVERIFY(gross.open(QIODevice::WriteOnly));
+    gross.write(QByteArray((1 << 20) + 1, ' '));
+    gross.close();
+    QCOMPARE(
+        std::get<QString>(FallLesen(gross.fileName())),
+        u"Die Datei „%1“ kann nicht geöffnet werden: Sie ist zu groß für eine Fall-Datei."_s.arg(
+            gross.fileName()));
+
+    const QString ohneOrdner = ordner.filePath(u"nicht/da.aktivkohle"_s);
+    QCOMPARE(FallSchreiben(ohneOrdner, TFall{}),
+             u"Die Datei „%1“ kann nicht gespeichert werden: Den Ordner „%2“ gibt es nicht."_s.arg(
+                 ohneOrdner, ordner.filePath(u"nicht"_s)));
+    QCOMPARE(FallSchreiben(ordner.path(), TFall{}),
+             u"Die Datei „%1“ kann nicht gespeichert werden: Unter diesem Namen steht ein "
+             u"Ordner."_s.arg(ordner.path()));
+}
+
+void TestFall::zufallsFaelleUeberstehenDieDatei() {
+    QRandomGenerator zufall(13);
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(u"fall.aktivkohle"_s);
+    for (int runde = 0; runde < 300; ++runde) {
+        TFall fall = ZufallsFall(zufall);
+        // Most rounds in memory; some through a file, which costs a flush to disk each.
+        std::variant<TFall, QString> gelesen = FallAusJson(FallAlsJson(fall));
+        if (runde % 30 == 0) {
+            QCOMPARE(FallSchreiben(name, fall), std::nullopt);
+            gelesen = FallLesen(name);
+        }
+        QVERIFY2(std::holds_alternative<TFall>(gelesen), qPrintable(Meldung(gelesen)));
+        const TFall& zurueck = std::get<TFall>(gelesen);
+        QCOMPARE(zurueck.Liste, fall.Liste);
+        QVERIFY(GleichBisAufsBit(zurueck.Volumenstrom, fall.Volumenstrom));
+        QVERIFY(GleichBisAufsBit(zurueck.Preis, fall.Preis));
+        QCOMPARE(zurueck.AKInhalt, fall.AKInhalt);
+        // The file names every substance of the list, in the list's order.
+        const std::vector<double> erwartet = KonzentrationenDerListe(fall);
+        QCOMPARE(zurueck.Konzentrationen.size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i)
+            QVERIFY(GleichBisAufsBit(zurueck.Konzentrationen[i].Wert, erwartet[i]));
+    }
+}
+
+void TestFall::gueltigeFormen_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("liste");
+    QTest::addColumn<double>("benzol");
+
+    QTest::newRow("air without a list, substances left out")
+        << QByteArray(R"({"format": "Tessavo Aktivkohle-Fall", "version": 1, "medium": "Luft",
+            "volumenstrom_m3_h": 100, "aktivkohle_inhalt_kg": 80, "preis_euro_kg": 2.5,
+            "konzentrationen": [{"stoff": "Benzol", "konzentration": 50}]})")
+        << static_cast<int>(TListe::Luft) << 50.0;
+    QTest::newRow("unknown keys and an empty list of concentrations")
+        << QByteArray(R"({"format": "Tessavo Aktivkohle-Fall", "version": 1, "medium": "Wasser",
+            "liste": "PAK + sonst.", "bemerkung": "Brunnen 3", "volumenstrom_m3_h": 1e-3,
+            "aktivkohle_inhalt_kg": -5, "preis_euro_kg": 0, "konzentrationen": [],
+            "ergebnisse": {"standzeit_tage": "kaputt"}})")
+        << static_cast<int>(TListe::PAK) << 0.0;
+    QTest::newRow("version written as 1.0, concentration not yet rounded")
+        << QByteArray(R"({"format": "Tessavo Aktivkohle-Fall", "version": 1.0,
+            "medium": "Wasser", "liste": "CKW + BTX", "volumenstrom_m3_h": 10,
+            "aktivkohle_inhalt_kg": 2147483647, "preis_euro_kg": 3,
+            "konzentrationen": [{"stoff": "Benzol", "konzentration": 2.5}]})")
+        << static_cast<int>(TListe::CKWBTX) << 2.5;
+}
+
+void TestFall::gueltigeFormen() {
+    QFETCH(QByteArray, json);
+    QFETCH(int, liste);
+    QFETCH(double, benzol);
+    const auto fall = FallAusJson(json);
+    QVERIFY2(std::holds_alternative<TFall>(fall), qPrintable(Meldung(fall)));
+    QCOMPARE(static_cast<int>(std::get<TFall>(fall).Liste), liste);
+    const auto werte = KonzentrationenDerListe(std::get<TFall>(fall));
+    QCOMPARE(werte.front(), static_cast<TListe>(liste) == TListe::PAK ? 0.0 : benzol);
+}
+
+void TestFall::texteLesenSichZurueck_data() {
+    QTest::addColumn<QString>("trenner");
+    QTest::addColumn<double>("strom");
+    QTest::addColumn<double>("preis");
+    QTest::addColumn<QString>("stromText");
+    QTest::addColumn<QString>("preisText");
+
+    // The window's own forms where they hold the value, else the shortest exact text.
+    QTest::newRow("start values") << u","_s << 100.0 << 2.5 << u"100"_s << u"2,50"_s;
+    QTest::newRow("point locale") << u"."_s << 100.0 << 2.5 << u"100"_s << u"2.50"_s;
+    QTest::newRow("flow with more digits than the window shows")
+        << u","_s << 12.5 << 2.555 << u"12,5"_s << u"2,555"_s;
+    QTest::newRow("tiny flow keeps its exact form")
+        << u","_s << 1e-5 << -0.5 << u"0,000010"_s << u"-0,50"_s;
+    QTest::newRow("huge values in exponent form")
+        << u"."_s << 1.5e300 << 1e20 << u"1.5E+300"_s << u"1.0000000E+20"_s;
+    QTest::newRow("negative zero stays negative") << u","_s << -0.0 << 0.0 << u"-0"_s << u"0,00"_s;
+}
+
+void TestFall::texteLesenSichZurueck() {
+    QFETCH(QString, trenner);
+    QFETCH(double, strom);
+    QFETCH(double, preis);
+    QFETCH(QString, stromText);
+    QFETCH(QString, preisText);
+    TFall fall;
+    fall.Volumenstrom = strom;
+    fall.Preis = preis;
+    fall.AKInhalt = -7;
+    fall.Konzentrationen = {{"Toluol", 12.5}, {"MTBE", 3e17}};
+    const std::string t = trenner.toStdString();
+    const TFallTexte texte = FallAlsTexte(fall, t);
+    QCOMPARE(QString::fromStdString(texte.Volumenstrom), stromText);
+    QCOMPARE(QString::fromStdString(texte.Einheitspreis), preisText);
+    QCOMPARE(texte.AKInhalt, std::string("-7"));
+    QVERIFY(GleichBisAufsBit(*TextZuDouble(texte.Volumenstrom, t), strom));
+    QVERIFY(GleichBisAufsBit(*TextZuDouble(texte.Einheitspreis, t), preis));
+    QCOMPARE(texte.Konzentrationen.size(), std::size_t{12});
+    QCOMPARE(texte.Konzentrationen[0], std::string("0"));
+    QCOMPARE(QString::fromStdString(texte.Konzentrationen[1]), u"12"_s + trenner + u"5"_s);
+    QCOMPARE(*TextZuDouble(texte.Konzentrationen[11], t), 3e17);
+}
+
+void TestFall::fallAusFenster() {
+    TFakeFenster fenster(TListe::PAK);
+    fenster.Felder[TFeld::Volumenstrom] = "12,5";
+    fenster.Felder[TFeld::AKInhalt] = "90";
+    fenster.PreisWert = 3.25;
+    fenster.Konzentration("Phenol", "7,6");
+    fenster.Durchlauf();
+    const auto fall = FallAusFenster(fenster, TListe::PAK);
+    QVERIFY(std::holds_alternative<TFall>(fall));
+    TFall erwartet;
+    erwartet.Liste = TListe::PAK;
+    erwartet.Volumenstrom = 12.5;
+    erwartet.AKInhalt = 90;
+    erwartet.Preis = 3.25;
+    for (const std::string& name : StoffNamen(TListe::PAK))
+        erwartet.Konzentrationen.push_back({name, name == "Phenol" ? 8.0 : 0.0});
+    QCOMPARE(std::get<TFall>(fall), erwartet);
+
+    // A window whose carbon mass or price is no number holds no case.
+    fenster.Felder[TFeld::AKInhalt] = "80,5";
+    QCOMPARE(std::get<QString>(FallAusFenster(fenster, TListe::PAK)),
+             u"Der Aktivkohle-Inhalt ist keine ganze Zahl."_s);
+    fenster.Felder[TFeld::AKInhalt] = "80";
+    fenster.PreisWert.reset();
+    QCOMPARE(std::get<QString>(FallAusFenster(fenster, TListe::PAK)),
+             u"Der Aktivkohlepreis ist keine Zahl."_s);
+}
+
+void TestFall::ergebnisseNachDurchlauf() {
+    // The worked example: Benzol 50 and Toluol 120 in air, flow 100, 80 kg at 2.50 Euro/kg.
+    TFakeFenster fenster(TListe::Luft);
+    fenster.Konzentration("Benzol", "50");
+    fenster.Konzentration("Toluol", "120");
+    fenster.Konzentration("Xylol", "-3");
+    fenster.Durchlauf();
+    const TFall fall = std::get<TFall>(FallAusFenster(fenster, TListe::Luft));
+    const QJsonObject block = ErgebnisBlock(ErgebnisseDesDurchlaufs(fall));
+
+    const QJsonArray stoffe = block[u"stoffe"_s].toArray();
+    QCOMPARE(stoffe.size(), 12);
+    QCOMPARE(stoffe[0][u"stoff"_s].toString(), u"Benzol"_s);
+    QCOMPARE(stoffe[0][u"fracht_kg_tag"_s].toDouble(), 100.0 * 24 * 50 / 1000000);
+    QCOMPARE(qRound(stoffe[1][u"beladung_gew_prozent"_s].toDouble() * 100), 1269);
+    // A substance that was not computed has no results, not stale ones.
+    QVERIFY(!stoffe[2].toObject().contains(u"fracht_kg_tag"_s));
+    QCOMPARE(stoffe[2][u"konzentration"_s].toDouble(), -3.0);
+    QCOMPARE(block[u"summe_konzentration"_s].toDouble(), 170.0);
+    QCOMPARE(qRound(block[u"summe_ak_verbrauch_kg_tag"_s].toDouble() * 10000), 38439);
+    QCOMPARE(qRound(block[u"standzeit_tage"_s].toDouble() * 100), 2081);
+    QCOMPARE(qRound(block[u"kosten_euro_jahr"_s].toDouble() * 10), 35076);
+    QCOMPARE(block[u"konzentrationseinheit"_s].toString(), u"mg/m³"_s);
+
+    // Without consumption there is neither a service life nor a cost.
+    TFakeFenster leer(TListe::CKWBTX);
+    leer.Durchlauf();
+    const TFall leererFall = std::get<TFall>(FallAusFenster(leer, TListe::CKWBTX));
+    const QJsonObject leererBlock = ErgebnisBlock(ErgebnisseDesDurchlaufs(leererFall));
+    QVERIFY(leererBlock[u"standzeit_tage"_s].isNull());
+    QVERIFY(leererBlock[u"kosten_euro_jahr"_s].isNull());
+    QCOMPARE(leererBlock[u"konzentrationseinheit"_s].toString(), u"µg/l"_s);
+
+    // The block is written into the file as it is and never read back.
+    QTemporaryDir ordner;
+    const QString name = ordner.filePath(u"fall.aktivkohle"_s);
+    QCOMPARE(FallSchreiben(name, fall, block), std::nullopt);
+    QFile datei(name);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const QJsonObject gelesen = QJsonDocument::fromJson(datei.readAll()).object();
+    QCOMPARE(gelesen[u"ergebnisse"_s].toObject(), block);
+    QCOMPARE(FallLesen(name), (std::variant<TFall, QString>(fall)));
+}
+
+QTEST_GUILESS_MAIN(TestFall)
+#include "tst_fall.moc"
