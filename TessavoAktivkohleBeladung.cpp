@@ -41,6 +41,12 @@ private:
 int main(int argc, char* argv[]) {
     TAnwendung anwendung(argc, argv);
     HausschriftErsatzEinrichten();
+    // The identity the desktop sees: the launcher entry's id (the Wayland app id), and the
+    // window class that the entry's StartupWMClass names, the same under whatever name the
+    // program was started.
+    QApplication::setApplicationName(u"TessavoAktivkohleBeladung"_s);
+    QApplication::setApplicationVersion(QString::fromLatin1(AKTIVKOHLE_VERSION));
+    QGuiApplication::setDesktopFileName(u"com.example.TessavoAktivkohle"_s);
 
     // Qt's own dialogs (print dialog, standard buttons) speak German like the rest.
     QTranslator qtDeutsch;

@@ -4,6 +4,8 @@
 # there too. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The package test checks the Debian package with lintian.
+PAKETE_NUR_TEST=(lintian)
 source .ci/pakete.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

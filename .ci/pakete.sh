@@ -1,6 +1,6 @@
 # Installs the Debian packages that building, testing and running need, only when one is
 # missing, and makes sure the German locale exists (the tests use it). Sourced by the
-# two set-up scripts.
+# two set-up scripts; test.sh names the packages only its tests need in PAKETE_NUR_TEST first.
 PAKETE=(
     cmake g++ make pkg-config python3 dpkg-dev
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl-dev
@@ -12,6 +12,7 @@ PAKETE=(
     desktop-file-utils appstream
     clang libclang-rt-14-dev
 )
+PAKETE+=(${PAKETE_NUR_TEST[@]+"${PAKETE_NUR_TEST[@]}"})
 
 als_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

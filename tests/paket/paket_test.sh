@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates the desktop entry and the AppStream
 # file, builds the Debian package and unpacks it into a clean root to check its contents and
-# dependencies. Arguments: <source dir> <build dir>
+# dependencies, runs lintian on it (any error fails the test) and starts the program from the
+# unpacked package the way its desktop entry says, under a virtual X display, to see that the
+# entry's window class names the program's window. Arguments: <source dir> <build dir>
 set -euo pipefail
 quelle="$1"
 bau="$2"
@@ -33,8 +35,56 @@ echo "Depends: $abhaengig"
 for noetig in libqt6widgets6 libqt6printsupport6 libqt6svg6; do
     case "$abhaengig" in *"$noetig"*) ;; *) echo "Abhängigkeit fehlt: $noetig"; fehler=1 ;; esac
 done
+# Each package once: "libqt6svg6, libqt6svg6 (>= 6.4)" makes apt and lintian complain.
+doppelt="$(tr ',|' '\n\n' <<<"$abhaengig" | awk '{print $1}' | sed '/^$/d' | sort | uniq -d)"
+if [ -n "$doppelt" ]; then echo "Abhängigkeit doppelt: $doppelt"; fehler=1; fi
+for feld in Homepage Maintainer; do
+    wert="$(dpkg-deb -f "$paket" "$feld")"
+    echo "$feld: $wert"
+done
+[[ "$(dpkg-deb -f "$paket" Homepage)" == https://* ]] || { echo "Homepage fehlt"; fehler=1; }
+# A maintainer is a name and an address in angle brackets, not a bare address.
+mit_namen='^[^<@]*[[:alpha:]][^<@]* <[^<>@]+@[^<>]+>$'
+[[ "$(dpkg-deb -f "$paket" Maintainer)" =~ $mit_namen ]] || { echo "Maintainer ohne Namen"; fehler=1; }
+
 dpkg -x "$paket" "$tmp/wurzel"
-pruefe "$tmp/wurzel/usr/bin/TessavoAktivkohleBeladung"
-pruefe "$tmp/wurzel/usr/share/applications/com.example.TessavoAktivkohle.desktop"
-pruefe "$tmp/wurzel/usr/share/icons/hicolor/48x48/apps/com.example.TessavoAktivkohle.png"
+for datei in bin/TessavoAktivkohleBeladung \
+    share/applications/com.example.TessavoAktivkohle.desktop \
+    share/icons/hicolor/48x48/apps/com.example.TessavoAktivkohle.png \
+    share/doc/tessavo-aktivkohle/copyright \
+    share/doc/tessavo-aktivkohle/changelog.gz \
+    share/man/man1/TessavoAktivkohleBeladung.1.gz; do
+    pruefe "$tmp/wurzel/usr/$datei"
+done
+# Nothing from the tests or the benchmarks in the package.
+if find "$tmp/wurzel" -iname '*test*' -o -iname '*bench*' | grep .; then
+    echo "Tests oder Benchmarks im Paket"; fehler=1
+fi
+
+# lintian's errors fail the test; its warnings and notes are shown.
+if ! lintian --fail-on error --no-tag-display-limit "$paket"; then
+    echo "lintian meldet Fehler"; fehler=1
+fi
+
+# Start the program from the unpacked package with the desktop entry's command line and wait for
+# a window whose class is the entry's StartupWMClass: the desktop then ties the window to the
+# entry (one icon in the dock, the entry's name and icon).
+eintrag="$tmp/wurzel/usr/share/applications/com.example.TessavoAktivkohle.desktop"
+befehl="$(sed -n 's/^Exec=//p' "$eintrag" | sed 's/ %[fFuU]//g')"
+klasse="$(sed -n 's/^StartupWMClass=//p' "$eintrag")"
+echo "Exec: $befehl, StartupWMClass: $klasse"
+if [ -z "$klasse" ]; then
+    echo "StartupWMClass fehlt"; fehler=1
+else
+    mkdir -p "$tmp/home"
+    if ! HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" PATH="$tmp/wurzel/usr/bin:$PATH" \
+        xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+            $1 &
+            programm=$!
+            fenster="$(timeout 30 xdotool search --sync --class "^$2\$" | head -1)"
+            kill "$programm"; wait "$programm" 2>/dev/null
+            [ -n "$fenster" ]' starter "$befehl" "$klasse"; then
+        echo "Kein Fenster der Klasse $klasse nach dem Start aus dem Desktop-Eintrag"; fehler=1
+    fi
+fi
 exit $fehler
