@@ -4,9 +4,9 @@
 # there too. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The package test checks the Debian package with lintian.
-PAKETE_NUR_TEST=(lintian)
 source .ci/pakete.sh
+pakete_installieren "${BAU_PAKETE[@]}" "${TEST_PAKETE[@]}"
+deutsche_locale_erzeugen
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"

@@ -4,15 +4,15 @@
 
 #include "TessavoAktivkohleBeladungU1.h"
 
+#include "Bericht.h"
 #include "Bildschirm.h"
+#include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
 #include "FormatSignifikant.h"
 #include "Geschuetzt.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "Zahlen.h"
-#include "reports/Bericht.h"
-#include "settings/Einstellungen.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
+#include "Hersteller.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "reports/Hersteller.h"
 
 #include <QAction>
 #include <QGroupBox>

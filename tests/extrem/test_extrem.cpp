@@ -3,11 +3,11 @@
 // cell. Each must give its message or a sensible result (short number texts, no "inf" or
 // "nan"), never a crash or a hang, and the window must still close and write its settings.
 
+#include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "settings/Einstellungen.h"
 
 #include <QApplication>
 #include <QClipboard>

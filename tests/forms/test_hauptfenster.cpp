@@ -1,13 +1,13 @@
 // The main window driven as a user drives it: keys and mouse clicks into the real widgets,
 // then checks of what the window shows and which boxes it raised.
 
+#include "Bericht.h"
+#include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "reports/Bericht.h"
-#include "settings/Einstellungen.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,27 +1,44 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a bounded time (default 60 s) on a copy
-# of its seed corpus; an input that takes more than 10 s counts as a hang. Usage:
-# tests/fuzz/fuzz.sh [seconds]
+# Builds the fuzz targets with clang from the main project (-DAKTIVKOHLE_FUZZ=ON) and runs each
+# for a bounded time (default 60 s) on a copy of its seed corpus; an input that takes more than
+# 10 s counts as a hang. Everything it makes, the corpora it grows and any input that made a
+# target fail (crash-*, leak-*, timeout-*), stays in the build folder (build-fuzz/, or
+# $FUZZ_BUILD_DIR). Exits non-zero as soon as a target fails.
+# Usage: tests/fuzz/fuzz.sh [seconds] [target ...]   (targets: zahlen format durchlauf einstellungen)
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
+wurzel="$(cd "$hier/../.." && pwd)"
 sekunden="${1:-60}"
-bau="${FUZZ_BUILD_DIR:-$hier/../../build-fuzz}"
-CXX=clang++ cmake -S "$hier" -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$bau" -j"$(nproc)" >/dev/null
-for ziel in zahlen format durchlauf einstellungen; do
+shift || true
+ziele=("$@")
+[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf einstellungen)
+bau="${FUZZ_BUILD_DIR:-$wurzel/build-fuzz}"
+mkdir -p "$bau"
+bau="$(cd "$bau" && pwd)"
+
+# The build runs instrumented tools (the bitmap drawer); their leaks at exit are no finding.
+CXX=clang++ cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAKTIVKOHLE_FUZZ=ON \
+    -DAKTIVKOHLE_BUILD_TESTS=OFF -DAKTIVKOHLE_BUILD_BENCH=OFF >/dev/null
+ASAN_OPTIONS=detect_leaks=0 cmake --build "$bau" -j"$(nproc)" --target fuzz_alle >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+for ziel in "${ziele[@]}"; do
     korpus="$bau/korpus-$ziel"
-    mkdir -p "$korpus"
+    funde="$bau/funde-$ziel"
+    mkdir -p "$korpus" "$funde"
     cp -n "$hier/korpus/$ziel/"* "$korpus/" 2>/dev/null || true
     echo "fuzz_$ziel: $sekunden s"
     # QSettings keeps the files it parsed in a process-wide cache, which the leak check would
     # scan after nearly every input: off for the settings target, on for the others.
     lecks=1
     [ "$ziel" = einstellungen ] && lecks=0
-    "$bau/fuzz_$ziel" -max_total_time="$sekunden" -max_len=512 -timeout=10 -detect_leaks="$lecks" \
-        -print_final_stats=1 "$korpus" 2>&1 |
-        grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' || true
-    # libFuzzer leaves a crash-* file behind for anything it finds.
-    if ls ./crash-* ./leak-* ./timeout-* >/dev/null 2>&1; then
-        echo "fuzz_$ziel found a fault"; exit 1
+    status=0
+    "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len=512 -timeout=10 \
+        -detect_leaks="$lecks" -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" \
+        >"$bau/fuzz_$ziel.log" 2>&1 || status=$?
+    grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' "$bau/fuzz_$ziel.log" || true
+    if [ "$status" -ne 0 ]; then
+        echo "fuzz_$ziel found a fault (exit status $status); see $bau/fuzz_$ziel.log and $funde/"
+        exit 1
     fi
 done
