@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QRect& Rect,
                                  bool gdSelected) {
-    const ZellenAussehen aussehen = ZellenAussehenBestimmen(
+    const TZellenAussehen aussehen = ZellenAussehenBestimmen(
         ListeInGebrauch(), ACol, ARow, gdSelected, Zeilenzahl(), TabellenSchriftgroesse);
 
     QFont schrift(Hausschrift);

@@ -31,8 +31,8 @@ QColor NamensFarbe(TListe liste, int ARow) {
 
 } // namespace
 
-ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
-                                       int rowCount, int schriftgroesse) {
+TZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
+                                        int rowCount, int schriftgroesse) {
     // The sums row overrides every other rule, the headings included.
     if (ARow == rowCount - 1)
         return {ACol == 0 ? Silber : Weiss, Schwarz, true, schriftgroesse};

@@ -7,17 +7,17 @@
 
 #include <QColor>
 
-struct ZellenAussehen {
+struct TZellenAussehen {
     QColor Pinsel;  // fills the whole cell
     QColor Schrift; // text colour
     bool Fett = false;
     int Punktgroesse = 0;
 
-    friend bool operator==(const ZellenAussehen&, const ZellenAussehen&) = default;
+    friend bool operator==(const TZellenAussehen&, const TZellenAussehen&) = default;
 };
 
 // Rows 0 and 1 are the headings, column 0 the substance names, the last row of rowCount the
 // sums. Only selected cells of column 1 are highlighted. Every cell is drawn at
 // schriftgroesse points.
-ZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
-                                       int rowCount, int schriftgroesse);
+TZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
+                                        int rowCount, int schriftgroesse);

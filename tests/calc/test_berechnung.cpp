@@ -6,7 +6,7 @@
 
 namespace {
 
-using Zeile = std::vector<std::string>;
+using TZeile = std::vector<std::string>;
 
 class Durchlauf : public ::testing::Test {
 protected:
@@ -19,10 +19,10 @@ TEST_F(Durchlauf, RechenbeispielLuft) {
     f.Konzentration("Toluol", "120");
     f.Durchlauf();
 
-    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0,12", "7,6", "1,6"}));
-    EXPECT_EQ(f.Zeile("Toluol"), (Zeile{"Toluol", "120", "0,29", "13", "2,3"}));
-    EXPECT_EQ(f.Zeile("Xylol"), (Zeile{"Xylol", "0", "", "", ""}));
-    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "170", "0,41", "- - - - -", "3,8"}));
+    EXPECT_EQ(f.Zeile("Benzol"), (TZeile{"Benzol", "50", "0,12", "7,6", "1,6"}));
+    EXPECT_EQ(f.Zeile("Toluol"), (TZeile{"Toluol", "120", "0,29", "13", "2,3"}));
+    EXPECT_EQ(f.Zeile("Xylol"), (TZeile{"Xylol", "0", "", "", ""}));
+    EXPECT_EQ(f.Zeile("Summen"), (TZeile{"Summen", "170", "0,41", "- - - - -", "3,8"}));
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "21");
     EXPECT_EQ(f.Felder[TFeld::Kosten], "3500");
     EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 80 kg");
@@ -39,7 +39,7 @@ TEST_F(Durchlauf, RechenbeispielLuft) {
 TEST_F(Durchlauf, KopfzeilenJeListe) {
     struct {
         TListe Liste;
-        Zeile Kopf0, Kopf1;
+        TZeile Kopf0, Kopf1;
         std::string Letzter;
     } faelle[] = {
         {TListe::Luft,
@@ -56,12 +56,13 @@ TEST_F(Durchlauf, KopfzeilenJeListe) {
          "Bromacil"},
     };
     for (const auto& fall : faelle) {
+        SCOPED_TRACE("list ending in " + fall.Letzter);
         TFakeFenster f(fall.Liste);
         const auto n = f.Tabelle.size();
         EXPECT_EQ(f.Tabelle[0], fall.Kopf0);
         EXPECT_EQ(f.Tabelle[1], fall.Kopf1);
-        EXPECT_EQ(f.Tabelle[n - 2], (Zeile{fall.Letzter, "0", "", "", ""}));
-        EXPECT_EQ(f.Tabelle[n - 1], (Zeile{"Summen", "", "", "", ""}));
+        EXPECT_EQ(f.Tabelle[n - 2], (TZeile{fall.Letzter, "0", "", "", ""}));
+        EXPECT_EQ(f.Tabelle[n - 1], (TZeile{"Summen", "", "", "", ""}));
         EXPECT_EQ(f.Durchlaeufe, 0) << "setting up runs no pass";
     }
     EXPECT_EQ(TabellenZeilen(TListe::Luft), 15);
@@ -73,7 +74,7 @@ TEST_F(Durchlauf, FrischeTabelleHatKeineStandzeitUndKeineKosten) {
     TFakeFenster f;
     f.Felder[TFeld::Kosten] = "3500"; // from an earlier pass
     f.Durchlauf();
-    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "0", "0,00", "- - - - -", "0,00"}));
+    EXPECT_EQ(f.Zeile("Summen"), (TZeile{"Summen", "0", "0,00", "- - - - -", "0,00"}));
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
 }
@@ -143,7 +144,9 @@ TEST_F(Durchlauf, FehlermeldungenInZeilenfolgeUndGekuerzt) {
               (std::vector<TNachricht>{{true, "Fehler in Konzentration von Ein sehr langer Stof"},
                                        {true, "Fehler in Konzentration von Toluol"},
                                        {false, "Beladung fast null bei Xylol"}}));
-    EXPECT_EQ(std::string("Fehler in Konzentration von Ein sehr langer Stof").size(), 48u);
+    // The first message: 28 characters of text and the first 20 of the name.
+    ASSERT_FALSE(f.Nachrichten.empty());
+    EXPECT_EQ(f.Nachrichten[0].Text.size(), 48u);
     EXPECT_NE(f.Zeile("Xylol")[4], "") << "the row is computed with the tiny loading";
 
     AktuelleStoffe[3].Name = "Noch ein sehr langer Stoffname";
@@ -161,9 +164,10 @@ TEST_F(Durchlauf, LeererVolumenstromWirdHundertMitVerschachteltemDurchlauf) {
     f.Felder[TFeld::Volumenstrom] = "";
     f.Felder[TFeld::AKInhalt] = "abc";
     f.Durchlauf();
-    const std::string flow = "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben";
+    const std::string strom = "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben";
     const std::string masse = "Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben";
-    EXPECT_EQ(f.Nachrichten, (std::vector<TNachricht>{{true, flow}, {true, masse}, {true, masse}}));
+    EXPECT_EQ(f.Nachrichten,
+              (std::vector<TNachricht>{{true, strom}, {true, masse}, {true, masse}}));
     EXPECT_EQ(f.Durchlaeufe, 2);
     EXPECT_EQ(f.Felder[TFeld::Volumenstrom], "100");
 }
@@ -192,8 +196,8 @@ TEST_F(Durchlauf, UngueltigerAKInhaltLeertNurDieErgebnisse) {
     EXPECT_EQ(f.Nachrichten,
               (std::vector<TNachricht>{
                   {true, "Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben"}}));
-    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "60,7", "", "", ""}));
-    EXPECT_EQ(f.Zeile("Summen"), (Zeile{"Summen", "50", "", "", ""}));
+    EXPECT_EQ(f.Zeile("Benzol"), (TZeile{"Benzol", "60,7", "", "", ""}));
+    EXPECT_EQ(f.Zeile("Summen"), (TZeile{"Summen", "50", "", "", ""}));
     // The old results belong to another carbon mass: they are not shown any more.
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
@@ -205,7 +209,7 @@ TEST_F(Durchlauf, VolumenstromNullGibtNullenUndKeineStandzeit) {
     f.Felder[TFeld::Volumenstrom] = "0";
     f.Konzentration("Benzol", "50");
     f.Durchlauf();
-    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0,00", "7,6", "0,00"}));
+    EXPECT_EQ(f.Zeile("Benzol"), (TZeile{"Benzol", "50", "0,00", "7,6", "0,00"}));
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
 }
@@ -233,11 +237,11 @@ TEST_F(Durchlauf, VorDemErstenLadenKeineStoffzeile) {
     AnzahlStoffe = 0;
     TFakeFenster f;
     AnzahlStoffe = 0;
-    f.Tabelle.assign(14, Zeile(5));
+    f.Tabelle.assign(14, TZeile(5));
     f.Felder[TFeld::AKInhalt] = "75";
     f.Durchlauf();
-    EXPECT_EQ(f.Tabelle[13], (Zeile{"", "0", "0,00", "- - - - -", "0,00"}));
-    EXPECT_EQ(f.Tabelle[2], Zeile(5));
+    EXPECT_EQ(f.Tabelle[13], (TZeile{"", "0", "0,00", "- - - - -", "0,00"}));
+    EXPECT_EQ(f.Tabelle[2], TZeile(5));
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "-");
     EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 75 kg");
 }
@@ -248,7 +252,7 @@ TEST_F(Durchlauf, PunktAlsTrenner) {
     f.Konzentration("Benzol", "50.4");
     f.Konzentration("Toluol", "120");
     f.Durchlauf();
-    EXPECT_EQ(f.Zeile("Benzol"), (Zeile{"Benzol", "50", "0.12", "7.6", "1.6"}));
+    EXPECT_EQ(f.Zeile("Benzol"), (TZeile{"Benzol", "50", "0.12", "7.6", "1.6"}));
     EXPECT_EQ(f.Felder[TFeld::Kosten], "3500");
 }
 

@@ -5,12 +5,13 @@
 
 #include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
+#include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "TestSpur.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,27 +19,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct TMeldungsProtokoll : TMeldungen {
-    QStringList Eintraege;
-    void Informationsdialog(QWidget*, const QString& text) override {
-        Eintraege.append(u"Info: "_s + text);
-    }
-    void Meldung(QWidget*, const QString& text) override {
-        Eintraege.append(u"Meldung: "_s + text);
-    }
-    void Fehlerbox(QWidget*, const QString& text) override {
-        Eintraege.append(u"Fehler: "_s + text);
-    }
-};
 
 enum class TZiel { Volumenstrom, AKInhalt, Einheitspreis, Konzentration };
 
@@ -51,7 +39,7 @@ bool GleicheZahl(double a, double b) {
 class TestExtrem : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_Konfiguration;
+    std::unique_ptr<TTestHeim> m_Heim;
     TMeldungsProtokoll m_Boxen;
     std::unique_ptr<TForm1> m_Fenster;
 
@@ -63,25 +51,13 @@ class TestExtrem : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_Fenster.get()));
     }
 
-    QString Zelle(int spalte, int zeile) {
-        const QTableWidgetItem* zelle = F().StringGrid1->item(zeile, spalte);
-        return zelle ? zelle->text() : QString();
-    }
-
-    // Replaces the field's whole text at once, as pasting does.
-    void Einfuegen(QLineEdit* feld, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
-    }
+    QString Zelle(int spalte, int zeile) { return ::Zelle(F().StringGrid1, spalte, zeile); }
 
     // Opens the cell's editor by typing into it, replaces its text by pasting and leaves it
     // with Return, which runs a pass.
     void InZelleEinfuegen(int zeile, const QString& text) {
         TStringGrid* tabelle = F().StringGrid1;
-        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, 1));
-        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+        ZelleKlicken(tabelle, 1, zeile);
         QTest::keyClicks(tabelle, u"1"_s);
         auto* editor = qobject_cast<QLineEdit*>(tabelle->indexWidget(tabelle->currentIndex()));
         QVERIFY(editor != nullptr);
@@ -91,12 +67,15 @@ class TestExtrem : public QObject {
 
     // What the window shows after a pass must be short number texts or the usual "-".
     void ErgebnisPruefen() {
-        QStringList texte = {F().EditStandzeit->text(), F().EditKosten->text(),
-                             F().EditVolumenstrom->text().left(64)};
+        QList<std::pair<QString, QString>> texte = {
+            {u"EditStandzeit"_s, F().EditStandzeit->text()},
+            {u"EditKosten"_s, F().EditKosten->text()},
+            {u"EditVolumenstrom"_s, F().EditVolumenstrom->text().left(64)}};
         for (int zeile = 2; zeile < F().StringGrid1->rowCount(); ++zeile)
             for (int spalte = 2; spalte <= 4; ++spalte)
-                texte.append(Zelle(spalte, zeile));
-        for (const QString& text : texte) {
+                texte.append({u"cell %1, %2"_s.arg(spalte).arg(zeile), Zelle(spalte, zeile)});
+        for (const auto& [ort, text] : texte) {
+            const TFallSpur spur(ort);
             QVERIFY2(text.size() <= 48, qPrintable(text.left(80)));
             QVERIFY2(!text.contains(u"inf"_s, Qt::CaseInsensitive) &&
                          !text.contains(u"nan"_s, Qt::CaseInsensitive),
@@ -128,16 +107,15 @@ private slots:
     void initTestCase() { HausschriftErsatzEinrichten(); }
 
     void init() {
-        m_Konfiguration = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_Konfiguration->isValid());
-        qputenv("HOME", m_Konfiguration->path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_Konfiguration->path() + u"/.config"_s).toLocal8Bit());
+        // Each test starts without stored settings.
+        m_Heim = std::make_unique<TTestHeim>();
+        QVERIFY(m_Heim->IstGueltig());
         m_Boxen.Eintraege.clear();
     }
 
     void cleanup() {
         m_Fenster.reset();
-        m_Konfiguration.reset();
+        m_Heim.reset();
     }
 
     // One value pasted into one field or into the concentration of Toluol (all other
@@ -274,8 +252,10 @@ private slots:
             Einfuegen(feld, text);
         QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
         // No number was read: every concentration is back at "0" and nothing was computed.
-        for (int zeile = 2; zeile < zeilen - 1; ++zeile)
+        for (int zeile = 2; zeile < zeilen - 1; ++zeile) {
+            const TFallSpur spur(u"concentration in row %1"_s.arg(zeile));
             QCOMPARE(Zelle(1, zeile), u"0"_s);
+        }
         QCOMPARE(F().EditAKInhalt->text().size(), F().EditAKInhalt->maxLength());
         for (const QString& eintrag : std::as_const(m_Boxen.Eintraege))
             QVERIFY2(eintrag.size() < 100, qPrintable(eintrag.left(100)));

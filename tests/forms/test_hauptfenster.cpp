@@ -4,13 +4,14 @@
 #include "Bericht.h"
 #include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
+#include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "TestSpur.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -22,7 +23,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -31,20 +31,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records every box instead of showing it.
-struct TMeldungsProtokoll : TMeldungen {
-    QStringList Eintraege; // "Info: ...", "Meldung: ...", "Fehler: ..."
-    void Informationsdialog(QWidget*, const QString& text) override {
-        Eintraege.append(u"Info: "_s + text);
-    }
-    void Meldung(QWidget*, const QString& text) override {
-        Eintraege.append(u"Meldung: "_s + text);
-    }
-    void Fehlerbox(QWidget*, const QString& text) override {
-        Eintraege.append(u"Fehler: "_s + text);
-    }
-};
 
 // A number text with the locale's decimal separator in place of the comma.
 QString Z(QString text) {
@@ -56,7 +42,7 @@ QString FremderTrenner() {
     return QLocale::system().decimalPoint() == u","_s ? u"."_s : u","_s;
 }
 
-const QString FlowDialog =
+const QString StromDialog =
     u"Info: Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"_s;
 
 } // namespace
@@ -64,7 +50,7 @@ const QString FlowDialog =
 class TestHauptfenster : public QObject {
     Q_OBJECT
 
-    QTemporaryDir* m_Konfiguration = nullptr;
+    std::unique_ptr<TTestHeim> m_Heim;
     TMeldungsProtokoll m_Boxen;
     std::unique_ptr<TForm1> m_Fenster;
     int m_Durchlaeufe = 0;
@@ -83,10 +69,7 @@ class TestHauptfenster : public QObject {
 
     TForm1& F() { return *m_Fenster; }
 
-    QString Zelle(int spalte, int zeile) {
-        const QTableWidgetItem* zelle = F().StringGrid1->item(zeile, spalte);
-        return zelle ? zelle->text() : QString();
-    }
+    QString Zelle(int spalte, int zeile) { return ::Zelle(F().StringGrid1, spalte, zeile); }
 
     // Passes since the last call.
     int Durchlaeufe() { return std::exchange(m_Durchlaeufe, 0); }
@@ -109,19 +92,14 @@ class TestHauptfenster : public QObject {
         QTest::keyClick(feld, Qt::Key_Delete);
     }
 
-    // Replaces the field's whole text at once, as pasting does.
+    // Pastes over the field's whole text; these fields take every text pasted here.
     void Einfuegen(QLineEdit* feld, const QString& text) {
-        QApplication::clipboard()->setText(text);
-        feld->setFocus();
-        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        ::Einfuegen(feld, text);
         QCOMPARE(feld->text(), text);
     }
 
     void ZelleKlicken(int spalte, int zeile, Qt::MouseButton knopf = Qt::LeftButton) {
-        auto* tabelle = F().StringGrid1;
-        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, spalte));
-        QTest::mouseClick(tabelle->viewport(), knopf, {}, ort.center());
+        ::ZelleKlicken(F().StringGrid1, spalte, zeile, knopf);
     }
 
     // Benzol 50 and Toluol 120 typed into the air table, flow 100, carbon mass 80, price 2,50.
@@ -149,10 +127,9 @@ private slots:
     void initTestCase() { HausschriftErsatzEinrichten(); }
 
     void init() {
-        m_Konfiguration = new QTemporaryDir();
-        QVERIFY(m_Konfiguration->isValid());
-        qputenv("HOME", m_Konfiguration->path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", (m_Konfiguration->path() + u"/.config"_s).toLocal8Bit());
+        // Each test starts without stored settings.
+        m_Heim = std::make_unique<TTestHeim>();
+        QVERIFY(m_Heim->IstGueltig());
         m_Boxen.Eintraege.clear();
         // Each test is a fresh program start: no list loaded yet.
         AnzahlStoffe = 0;
@@ -160,8 +137,7 @@ private slots:
 
     void cleanup() {
         m_Fenster.reset();
-        delete m_Konfiguration;
-        m_Konfiguration = nullptr;
+        m_Heim.reset();
     }
 
     void ersterStart() {
@@ -179,8 +155,10 @@ private slots:
         QCOMPARE(F().StringGrid1->columnWidth(0), 126);
         QCOMPARE(Zelle(0, 2), u"Benzol"_s);
         QCOMPARE(Zelle(0, 14), u"Summen"_s);
-        for (int zeile = 2; zeile < 14; ++zeile)
+        for (int zeile = 2; zeile < 14; ++zeile) {
+            const TFallSpur spur(u"concentration in row %1"_s.arg(zeile));
             QCOMPARE(Zelle(1, zeile), u"0"_s);
+        }
         QCOMPARE(F().StringGrid1->currentRow(), 2);
         QCOMPARE(F().StringGrid1->currentColumn(), 1);
         QCOMPARE(F().StringGrid1->selectedItems().size(), 1);
@@ -191,21 +169,6 @@ private slots:
         QCOMPARE(F().centralWidget()->size(), QSize(664, 472));
         QCOMPARE(F().minimumSize(), F().maximumSize());
         QVERIFY(m_Boxen.Eintraege.isEmpty());
-    }
-
-    void tabellenschriftNachBildschirm_data() {
-        QTest::addColumn<double>("pixelProZoll");
-        QTest::addColumn<int>("punkte");
-        QTest::newRow("ordinary screen") << 96.0 << 9;
-        QTest::newRow("exactly 100 still ordinary") << 100.0 << 9;
-        QTest::newRow("101 is fine") << 101.0 << 8;
-        QTest::newRow("125 % scaling (96 x 1.25)") << 120.0 << 8;
-    }
-
-    void tabellenschriftNachBildschirm() {
-        QFETCH(double, pixelProZoll);
-        QFETCH(int, punkte);
-        QCOMPARE(TabellenSchriftgroesseFuer(pixelProZoll), punkte);
     }
 
     void gespeicherteWerteOhneAenderung() {
@@ -424,6 +387,7 @@ private slots:
         const QList<double> stroeme = {1, 12, 12, 12.5};
         const QStringList frachten = {Z(u"0,0012"_s), Z(u"0,014"_s), Z(u"0,014"_s), Z(u"0,015"_s)};
         for (int i = 0; i < tasten.size(); ++i) {
+            const TFallSpur spur(u"after typing key %1, \"%2\""_s.arg(i + 1).arg(tasten[i]));
             Tippen(tasten[i]);
             QCOMPARE(Durchlaeufe(), 1);
             QCOMPARE(F().StromLuft(), stroeme[i]);
@@ -503,6 +467,9 @@ private slots:
         QFETCH(QString, text);
         Starten();
         for (QLineEdit* feld : {F().EditVolumenstrom, F().EditAKInhalt, F().EditEinheitspreis}) {
+            const TFallSpur spur(feld == F().EditVolumenstrom ? u"flow field"_s
+                                 : feld == F().EditAKInhalt   ? u"carbon mass field"_s
+                                                              : u"price field"_s);
             feld->setFocus();
             Durchlaeufe(); // leaving the previous field
             Einfuegen(feld, text);
@@ -724,7 +691,7 @@ private slots:
         Durchlaeufe();
         Taste(Qt::Key_Tab);
         QCOMPARE(Fokus(), F().EditAKInhalt);
-        QCOMPARE(m_Boxen.Eintraege.mid(1), QStringList{FlowDialog});
+        QCOMPARE(m_Boxen.Eintraege.mid(1), QStringList{StromDialog});
         QCOMPARE(F().EditVolumenstrom->text(), u"100"_s);
         QCOMPARE(F().StromLuft(), 100.0);
         QCOMPARE(Durchlaeufe(), 2); // the nested pass and the rest of the outer one
@@ -738,7 +705,7 @@ private slots:
         QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
         const QString masse = u"Info: Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben"_s;
         // Leaving the flow field and the button each run a pass: the first one nests.
-        QCOMPARE(m_Boxen.Eintraege, (QStringList{FlowDialog, masse, masse, masse}));
+        QCOMPARE(m_Boxen.Eintraege, (QStringList{StromDialog, masse, masse, masse}));
     }
 
     void verlassenUndKnoepfe() {
@@ -804,7 +771,7 @@ private slots:
     void schliessenSchreibfehler() {
         Starten();
         // A configuration folder below an ordinary file cannot be created.
-        QFile sperre(m_Konfiguration->path() + u"/sperre"_s);
+        QFile sperre(m_Heim->Pfad() + u"/sperre"_s);
         QVERIFY(sperre.open(QIODevice::WriteOnly));
         sperre.close();
         qputenv("XDG_CONFIG_HOME", sperre.fileName().toLocal8Bit() + "/config");
@@ -842,41 +809,6 @@ private slots:
         QCOMPARE(boxen.Eintraege, QStringList{gezeigt});
     }
 
-    void schlusspunkt_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("gezeigt");
-        QTest::newRow("letter gets a full stop") << u"Fehler"_s << u"Fehler."_s;
-        QTest::newRow("full stop stays") << u"Fehler."_s << u"Fehler."_s;
-        QTest::newRow("closing quotation mark stays") << u"für 'X'"_s << u"für 'X'"_s;
-        QTest::newRow("trailing blank stays") << u"Fehler "_s << u"Fehler "_s;
-        QTest::newRow("slash is above the full stop") << u"a/"_s << u"a/."_s;
-        QTest::newRow("umlaut gets a full stop") << u"Größe"_s << u"Größe."_s;
-        QTest::newRow("empty stays empty") << QString() << QString();
-    }
-
-    void schlusspunkt() {
-        QFETCH(QString, text);
-        QFETCH(QString, gezeigt);
-        QCOMPARE(MitSchlusspunkt(text), gezeigt);
-    }
-
-    void anwendungstitel_data() {
-        QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("program file")
-            << u"/usr/bin/TessavoAktivkohleBeladung"_s << u"Tessavoaktivkohlebeladung"_s;
-        QTest::newRow("extension dropped")
-            << u"C:/Programme/TessavoAktivkohleBeladung.exe"_s << u"Tessavoaktivkohlebeladung"_s;
-        QTest::newRow("only the last extension dropped") << u"/x/AB.CD.exe"_s << u"Ab.cd"_s;
-        QTest::newRow("first character kept as it is") << u"/x/tESSAVO"_s << u"tessavo"_s;
-    }
-
-    void anwendungstitel() {
-        QFETCH(QString, datei);
-        QFETCH(QString, titel);
-        QCOMPARE(AnwendungstitelAus(datei), titel);
-    }
-
     // Where "Segoe UI" is missing, the window shows its texts in the stand-in chosen at start.
     void hausschriftErsatz() {
         const QStringList familien = QFontDatabase::families();
@@ -885,9 +817,12 @@ private slots:
         if (!familien.contains(u"Liberation Sans"_s))
             QSKIP("Liberation Sans (package fonts-liberation2) is not installed");
         Starten();
-        for (const QWidget* element :
-             {static_cast<QWidget*>(F().EditVolumenstrom), static_cast<QWidget*>(F().Label1)})
+        const std::pair<const char*, const QWidget*> elemente[] = {
+            {"EditVolumenstrom", F().EditVolumenstrom}, {"Label1", F().Label1}};
+        for (const auto& [name, element] : elemente) {
+            const TFallSpur spur(QString::fromLatin1(name));
             QCOMPARE(QFontInfo(element->font()).family(), u"Liberation Sans"_s);
+        }
     }
 
     void berichtDaten() {

@@ -1,11 +1,14 @@
 // The main window's help and the table's look as the user meets them: cells painted through
 // the window's drawing routine, the hint switch, the information window and the two links.
 
+#include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
 #include "Meldungen.h"
+#include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "TestSpur.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -22,13 +25,14 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Receives what the program hands to the desktop to open.
-class UrlFaenger : public QObject {
+class TUrlFaenger : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> Geoeffnet;
@@ -47,14 +51,6 @@ bool ImArbeitsbereichZentriert(const QWidget* fenster) {
 int Abstand(const QColor& a, const QColor& b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
 }
-
-// Stands in for the modal boxes, which would block the test.
-struct MeldungsProtokoll : TMeldungen {
-    QStringList Texte;
-    void Informationsdialog(QWidget*, const QString& text) override { Texte << text; }
-    void Meldung(QWidget*, const QString& text) override { Texte << text; }
-    void Fehlerbox(QWidget*, const QString& text) override { Texte << text; }
-};
 
 int SichtbareInformationsfenster() {
     int anzahl = 0;
@@ -83,7 +79,8 @@ private slots:
     void linksOeffnen();
 
 private:
-    MeldungsProtokoll m_Meldungen;
+    std::unique_ptr<TTestHeim> m_Heim;
+    TMeldungsProtokoll m_Meldungen;
     std::unique_ptr<TForm1> m_Form;
     TFormInformationen* m_Info = nullptr;
 };
@@ -93,6 +90,13 @@ void TestHilfe::initTestCase() {
 }
 
 void TestHilfe::init() {
+    // Each test starts without stored settings.
+    m_Heim = std::make_unique<TTestHeim>();
+    QVERIFY(m_Heim->IstGueltig());
+    m_Meldungen.Eintraege.clear();
+    // Each test is a fresh program start: no list loaded yet, so the passes of the start-up
+    // find no concentrations to complain about.
+    AnzahlStoffe = 0;
     m_Form = std::make_unique<TForm1>(&m_Meldungen);
     // As the program entry does it: hidden, with the main window as parent.
     m_Info = new TFormInformationen(m_Form.get());
@@ -106,6 +110,9 @@ void TestHilfe::init() {
 void TestHilfe::cleanup() {
     m_Info = nullptr;
     m_Form.reset();
+    m_Heim.reset();
+    // Help, hints and links never raise a box.
+    QCOMPARE(m_Meldungen.Eintraege, QStringList());
 }
 
 void TestHilfe::zellenZeichnen_data() {
@@ -194,15 +201,21 @@ void TestHilfe::hinweiseZweimalUmschalten() {
                                   u"in die Windows-Zwischenablage kopieren"_s,
                                   u"auf den Standarddrucker"_s};
     // Controls that never show a tooltip, whatever the switch says.
-    const QList<QWidget*> ohneHinweis = {
-        m_Form->BitBtnHilfe,      m_Form->BitBtnBeenden, m_Form->LabelWebseiten, m_Form->LabelEmail,
-        m_Form->EditVolumenstrom, m_Form->EditAKInhalt,  m_Form->RadioButtonLuft};
+    const QList<std::pair<const char*, QWidget*>> ohneHinweis = {
+        {"BitBtnHilfe", m_Form->BitBtnHilfe},           {"BitBtnBeenden", m_Form->BitBtnBeenden},
+        {"LabelWebseiten", m_Form->LabelWebseiten},     {"LabelEmail", m_Form->LabelEmail},
+        {"EditVolumenstrom", m_Form->EditVolumenstrom}, {"EditAKInhalt", m_Form->EditAKInhalt},
+        {"RadioButtonLuft", m_Form->RadioButtonLuft}};
     const auto pruefen = [&](bool hinweiseAus) {
         QCOMPARE(schalter->isChecked(), hinweiseAus);
-        for (int i = 0; i < knoepfe.size(); ++i)
+        for (int i = 0; i < knoepfe.size(); ++i) {
+            const TFallSpur spur(knoepfe[i]->text());
             QCOMPARE(knoepfe[i]->toolTip(), hinweiseAus ? QString() : hinweise[i]);
-        for (const QWidget* w : ohneHinweis)
+        }
+        for (const auto& [name, w] : ohneHinweis) {
+            const TFallSpur spur(QString::fromLatin1(name));
             QCOMPARE(w->toolTip(), QString());
+        }
     };
 
     QVERIFY(schalter->isCheckable());
@@ -248,7 +261,7 @@ void TestHilfe::informationsfensterZweimalZeigen() {
 // The program makes the information window at the first click: one window, a child of the
 // main window (so it goes when the program ends), with the main window's icon.
 void TestHilfe::informationsfensterBeimErstenKlick() {
-    MeldungsProtokoll meldungen;
+    TMeldungsProtokoll meldungen;
     TForm1 form(&meldungen);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -359,17 +372,21 @@ void TestHilfe::informationsfensterTexte() {
     // The logo bitmap comes from the resources and carries the one tooltip of the window.
     QCOMPARE(m_Info->Image1->pixmap().size(), QSize(186, 89));
     QCOMPARE(m_Info->Image1->toolTip(), u"liefert und betreibt Sanierungsanlagen"_s);
-    const QList<QWidget*> ohneHinweis = {m_Info->Memo1, m_Info->Memo2, m_Info->Label1,
-                                         m_Info->Label4};
-    for (const QWidget* w : ohneHinweis)
+    const QList<std::pair<const char*, QWidget*>> ohneHinweis = {{"Memo1", m_Info->Memo1},
+                                                                 {"Memo2", m_Info->Memo2},
+                                                                 {"Label1", m_Info->Label1},
+                                                                 {"Label4", m_Info->Label4}};
+    for (const auto& [name, w] : ohneHinweis) {
+        const TFallSpur spur(QString::fromLatin1(name));
         QCOMPARE(w->toolTip(), QString());
+    }
 }
 
 void TestHilfe::linksOeffnen() {
     QCOMPARE(m_Form->LabelWebseiten->text(), Hersteller::Webseite);
     QCOMPARE(m_Form->LabelEmail->text(), Hersteller::Email);
 
-    UrlFaenger faenger;
+    TUrlFaenger faenger;
     const QStringList schemata = {u"http"_s, u"https"_s, u"mailto"_s};
     for (const QString& schema : schemata)
         QDesktopServices::setUrlHandler(schema, &faenger, "Oeffnen");

@@ -116,7 +116,7 @@ void TestZellenAussehen::aussehen() {
     QFETCH(QColor, schrift);
     QFETCH(bool, fett);
 
-    const ZellenAussehen a =
+    const TZellenAussehen a =
         ZellenAussehenBestimmen(liste, spalte, zeile, ausgewaehlt, zeilen, groesse);
     QCOMPARE(a.Pinsel, pinsel);
     QCOMPARE(a.Schrift, schrift);

@@ -33,9 +33,9 @@ private slots:
     void druckdialog();
 
 private:
-    QTemporaryDir m_ordner;
-    QProcess m_cupsd;
-    QDateTime m_beginn;
+    QTemporaryDir m_Ordner;
+    QProcess m_Cupsd;
+    QDateTime m_Beginn;
 };
 
 namespace {
@@ -109,13 +109,13 @@ void TestDruckCups::initTestCase() {
         if (!QFileInfo::exists(datei))
             QSKIP(qPrintable(u"No CUPS server started: %1 is missing (packages cups and "
                              "printer-driver-cups-pdf)"_s.arg(datei)));
-    QVERIFY(m_ordner.isValid());
-    m_beginn = QDateTime::currentDateTime().addSecs(-1);
+    QVERIFY(m_Ordner.isValid());
+    m_Beginn = QDateTime::currentDateTime().addSecs(-1);
 
     // A server of our own, on a private socket with its own spool and state, so the test
     // neither needs nor disturbs a system scheduler. The filters run as user lp and must
     // reach the folders.
-    const QString wurzel = m_ordner.path();
+    const QString wurzel = m_Ordner.path();
     QFile::setPermissions(wurzel, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                       QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                       QFile::ExeOther);
@@ -139,16 +139,16 @@ void TestDruckCups::initTestCase() {
                       "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
                       "SystemGroup root\n"_s.arg(wurzel)));
 
-    m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
-    m_cupsd.start(Cupsd, {u"-f"_s, u"-c"_s, wurzel + u"/cupsd.conf"_s, u"-s"_s,
+    m_Cupsd.setProcessChannelMode(QProcess::MergedChannels);
+    m_Cupsd.start(Cupsd, {u"-f"_s, u"-c"_s, wurzel + u"/cupsd.conf"_s, u"-s"_s,
                           wurzel + u"/cups-files.conf"_s});
-    if (!m_cupsd.waitForStarted(10000))
-        QSKIP(qPrintable(u"No CUPS server started: %1"_s.arg(m_cupsd.errorString())));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sockel) || m_cupsd.state() == QProcess::NotRunning,
+    if (!m_Cupsd.waitForStarted(10000))
+        QSKIP(qPrintable(u"No CUPS server started: %1"_s.arg(m_Cupsd.errorString())));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(sockel) || m_Cupsd.state() == QProcess::NotRunning,
                              10000);
-    if (m_cupsd.state() == QProcess::NotRunning)
+    if (m_Cupsd.state() == QProcess::NotRunning)
         QSKIP(qPrintable(u"No CUPS server started: cupsd ended at once: %1"_s.arg(
-            QString::fromLocal8Bit(m_cupsd.readAll()))));
+            QString::fromLocal8Bit(m_Cupsd.readAll()))));
 
     // The command-line tools and Qt's print support reach the server through this variable;
     // libcups reads it on first use, which is still to come in this process.
@@ -161,7 +161,7 @@ void TestDruckCups::initTestCase() {
 
 void TestDruckCups::cleanupTestCase() {
     // Remove the files our jobs left in the user's PDF folder, and only those.
-    if (m_cupsd.state() == QProcess::Running) {
+    if (m_Cupsd.state() == QProcess::Running) {
         static const QRegularExpression nummer(u"^\\S+-(\\d+)\\s"_s);
         for (const QString& zeile : Auftraege(u"completed"_s)) {
             const QRegularExpressionMatch m = nummer.match(zeile);
@@ -170,15 +170,15 @@ void TestDruckCups::cleanupTestCase() {
             for (const QFileInfo& datei :
                  QDir(PdfOrdner())
                      .entryInfoList({u"*job_%1.pdf"_s.arg(m.captured(1))}, QDir::Files))
-                if (datei.lastModified() >= m_beginn)
+                if (datei.lastModified() >= m_Beginn)
                     QFile::remove(datei.filePath());
         }
     }
-    if (m_cupsd.state() != QProcess::NotRunning) {
-        m_cupsd.terminate();
-        if (!m_cupsd.waitForFinished(10000))
-            m_cupsd.kill();
-        m_cupsd.waitForFinished(5000);
+    if (m_Cupsd.state() != QProcess::NotRunning) {
+        m_Cupsd.terminate();
+        if (!m_Cupsd.waitForFinished(10000))
+            m_Cupsd.kill();
+        m_Cupsd.waitForFinished(5000);
     }
 }
 
@@ -210,7 +210,7 @@ void TestDruckCups::druckenUeberWarteschlange() {
     QVERIFY2(!dateien.isEmpty() && dateien.first().lastModified() >= beginn,
              qPrintable(u"no new PDF from the queue in %1; server log:\n%2"_s.arg(
                  PdfOrdner(),
-                 Ausgabe(u"tail"_s, {u"-n"_s, u"30"_s, m_ordner.filePath(u"log/error_log"_s)}))));
+                 Ausgabe(u"tail"_s, {u"-n"_s, u"30"_s, m_Ordner.filePath(u"log/error_log"_s)}))));
     const QString pdfDatei = dateien.first().filePath();
 
     // The file went through Ghostscript, so its words cannot be read back: check its pages,
@@ -224,7 +224,7 @@ void TestDruckCups::druckenUeberWarteschlange() {
     QCOMPARE(qRound(groesse.captured(1).toDouble()), qRound(seite.width()));
     QCOMPARE(qRound(groesse.captured(2).toDouble()), qRound(seite.height()));
 
-    const QString bildStamm = m_ordner.filePath(u"seite"_s);
+    const QString bildStamm = m_Ordner.filePath(u"seite"_s);
     Ausgabe(u"pdftoppm"_s, {u"-r"_s, u"100"_s, u"-singlefile"_s, u"-png"_s, pdfDatei, bildStamm});
     const QImage bild(bildStamm + u".png"_s);
     QVERIFY(!bild.isNull());

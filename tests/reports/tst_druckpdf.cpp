@@ -4,6 +4,7 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 #include "Hausschrift.h"
+#include "TestSpur.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,7 +35,7 @@ private slots:
     void druckdialogBehaeltWahl();
 
 private:
-    QTemporaryDir m_ordner;
+    QTemporaryDir m_Ordner;
 };
 
 namespace {
@@ -118,7 +119,7 @@ void TestDruckPdf::initTestCase() {
     HausschriftErsatzEinrichten();
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed; the printed PDF cannot be read back");
-    QVERIFY(m_ordner.isValid());
+    QVERIFY(m_Ordner.isValid());
 }
 
 void TestDruckPdf::seite_data() {
@@ -137,7 +138,7 @@ void TestDruckPdf::seite_data() {
 
 void TestDruckPdf::seite() {
     QFETCH(TBerichtDaten, daten);
-    const QString pdf = m_ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);
+    const QString pdf = m_Ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setOutputFileName(pdf);
@@ -170,6 +171,7 @@ void TestDruckPdf::seite() {
             schritt.Text.normalized(QString::NormalizationForm_KC).split(u' ', Qt::SkipEmptyParts);
         if (teile.isEmpty())
             continue;
+        const TFallSpur spur(u"text \"%1\""_s.arg(schritt.Text));
         const double x = rand.x() + schritt.Punkt.x() * punkt;
         const double y = rand.y() + schritt.Punkt.y() * punkt;
         // Lines are drawn top to bottom, except the summary values beside their texts.
@@ -198,9 +200,9 @@ void TestDruckPdf::seite() {
 void TestDruckPdf::druckdialogBehaeltWahl() {
     // A print that ends up elsewhere must not write into the user's home.
     const QByteArray heim = qgetenv("HOME");
-    qputenv("HOME", m_ordner.path().toLocal8Bit());
+    qputenv("HOME", m_Ordner.path().toLocal8Bit());
     const auto zurueck = qScopeGuard([&] { qputenv("HOME", heim); });
-    const QString pdf = m_ordner.filePath(u"gewaehlt.pdf"_s);
+    const QString pdf = m_Ordner.filePath(u"gewaehlt.pdf"_s);
 
     DruckdialogBeantworten(this, pdf);
     BerichtDrucken(nullptr, BeispielDaten(true, 15));

@@ -3,6 +3,7 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 #include "Hersteller.h"
+#include "TestSpur.h"
 
 #include <QHash>
 #include <QImage>
@@ -128,6 +129,7 @@ void TestSeite::spalten() {
     const QVector<int> spalten{600, 1650, 2400, 2850, 3350};
     const QStringList reihe = BeispielTabelle(15)[2];
     for (int c = 0; c < 5; ++c) {
+        const TFallSpur spur(u"column %1, \"%2\""_s.arg(c).arg(reihe[c]));
         const TZeichenSchritt* zelle = Finde(seite, reihe[c]);
         QVERIFY2(zelle, qPrintable(reihe[c]));
         QCOMPARE(zelle->Punkt, QPoint(spalten[c], 500 + 11 * 120));
@@ -137,6 +139,7 @@ void TestSeite::spalten() {
     for (const TZeichenSchritt& s : seite) {
         if (s.Art != TZeichenSchritt::TArt::Linie)
             continue;
+        const TFallSpur spur(u"rule at y %1"_s.arg(s.Punkt.y()));
         QCOMPARE(s.Punkt.x(), 600);
         QCOMPARE(s.Ende.x(), 3350 + 600);
         QCOMPARE(s.Ende.y(), s.Punkt.y());

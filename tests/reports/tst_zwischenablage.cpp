@@ -3,6 +3,7 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 #include "Hersteller.h"
+#include "TestSpur.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -112,6 +113,7 @@ void TestZwischenablage::zeilenEnden() {
     QCOMPARE(zeilen.takeLast(), QString());
     QCOMPARE(zeilen.size(), 13 + reihen);
     for (int r = 0; r < reihen; ++r) {
+        const TFallSpur spur(u"table row %1"_s.arg(r));
         const QString& zeile = zeilen[9 + r];
         QCOMPARE(zeile.count(u'\t'), 5);
         QVERIFY(zeile.endsWith(u'\t'));
