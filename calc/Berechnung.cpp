@@ -167,6 +167,25 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
         fenster.SetzeFeldText(TFeld::Kosten, "-");
     }
 
-    fenster.SetzeStandzeitBeschriftung("Standzeit bis zum Durchbruch bei einem AK-Inhalt von " +
-                                       std::to_string(*akInhalt) + " kg");
+    fenster.SetzeStandzeitBeschriftung(StandzeitBeschriftung(*akInhalt));
+}
+
+std::string StandzeitBeschriftung(int akInhalt) {
+    return "Standzeit bis zum Durchbruch bei einem AK-Inhalt von " + std::to_string(akInhalt) +
+           " kg";
+}
+
+std::vector<std::string> ErsteZellenJeZeile(std::string_view text) {
+    std::vector<std::string> werte;
+    while (!text.empty()) {
+        const std::size_t ende = text.find('\n');
+        std::string_view zeile = text.substr(0, ende);
+        if (!zeile.empty() && zeile.back() == '\r')
+            zeile.remove_suffix(1);
+        werte.emplace_back(zeile.substr(0, zeile.find('\t')));
+        if (ende == std::string_view::npos)
+            break;
+        text.remove_prefix(ende + 1);
+    }
+    return werte;
 }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 enum class TFeld { Volumenstrom, AKInhalt, Standzeit, Kosten };
 
@@ -51,6 +53,14 @@ int TabellenZeilen(TListe liste);
 // kg/Tag or less.
 std::optional<long double> StandzeitTage(std::int32_t akInhalt, double summeVerbrauch);
 std::optional<long double> JahresKosten(double summeVerbrauch, double preis);
+
+// Text pasted into the concentration column: one value per line (lines end in CR LF or LF;
+// a line break at the very end starts no further line), of each line the text before its
+// first TAB, as a column copied from a spreadsheet arrives. Empty text gives no values.
+std::vector<std::string> ErsteZellenJeZeile(std::string_view text);
+
+// The caption in front of the service life for a carbon mass, as the pass writes it.
+std::string StandzeitBeschriftung(int akInhalt);
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
 // every row and writes the table, the two result fields and the caption.

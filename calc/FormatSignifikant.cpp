@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace {
 // Fixed-point texts stop here; beyond it they would run to hundreds of digits.
@@ -45,18 +44,29 @@ std::string FormatPreis(double wert, std::string_view dezimaltrenner) {
     return (zahl.Ziffern.empty() ? "" : vorzeichen) + Festkomma(zahl, 2, dezimaltrenner);
 }
 
-std::string FormatGanzzahlig(double wert, std::string_view dezimaltrenner) {
+std::string FormatAllgemein(double wert, std::string_view dezimaltrenner) {
     if (!std::isfinite(wert))
         return FormatSignifikant(15, wert, dezimaltrenner);
-    if (std::fabs(wert) < 1e15)
-        return std::to_string(static_cast<std::int64_t>(wert));
     constexpr int Stellen = 15;
     const TDezimal zahl = Runden(Dezimalziffern(std::fabs(wert)), Stellen);
+    if (zahl.Ziffern.empty())
+        return "0"; // also for -0
     std::string text = wert < 0 ? "-" : "";
+    // Fixed-point while the first digit stands between the 4th place after the separator and
+    // the 15th before it; the exponent form keeps other magnitudes short.
+    if (zahl.Exponent >= -3 && zahl.Exponent <= Stellen) {
+        const int nachkomma = std::max(static_cast<int>(zahl.Ziffern.size()) - zahl.Exponent, 0);
+        return text + Festkomma(zahl, nachkomma, dezimaltrenner);
+    }
     text.push_back(zahl.Ziffern[0]);
     if (zahl.Ziffern.size() > 1) {
         text.append(dezimaltrenner);
         text.append(zahl.Ziffern.substr(1));
     }
     return text + "E" + std::to_string(zahl.Exponent - 1);
+}
+
+std::string FormatGanzzahlig(double wert, std::string_view dezimaltrenner) {
+    // A whole number below 1e15 has at most 15 digits: the general form writes it as it is.
+    return FormatAllgemein(wert, dezimaltrenner);
 }

@@ -13,6 +13,11 @@ std::string FormatSignifikant(int n, long double wert, std::string_view dezimalt
 // (2.5 gives "2,50", 2.555 gives "2,56").
 std::string FormatPreis(double wert, std::string_view dezimaltrenner);
 
+// The general number form: up to 15 significant digits, no trailing zeros, fixed-point from
+// 0,0001 up to below 1e15 ("125", "12,5", "0,0001"), an exponent beyond that ("1E15",
+// "1,5E-5"). A value typed with at most 15 significant digits comes back as typed.
+std::string FormatAllgemein(double wert, std::string_view dezimaltrenner);
+
 // A rounded concentration in the general number form: whole numbers below 1e15 as plain
 // digits, larger ones with 15 significant digits and an exponent ("1,23456789012346E18").
 std::string FormatGanzzahlig(double wert, std::string_view dezimaltrenner);

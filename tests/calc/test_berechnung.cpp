@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -255,6 +257,30 @@ TEST_F(Durchlauf, PunktAlsTrenner) {
     EXPECT_EQ(f.Zeile("Benzol"), (TZeile{"Benzol", "50", "0.12", "7.6", "1.6"}));
     EXPECT_EQ(f.Felder[TFeld::Kosten], "3500");
 }
+
+struct TEinfuegeFall {
+    const char* Was;
+    const char* Text;
+    std::vector<std::string> Werte;
+};
+class Einfuegetext : public ::testing::TestWithParam<TEinfuegeFall> {};
+
+TEST_P(Einfuegetext, ErsteZelleJeZeile) {
+    EXPECT_EQ(ErsteZellenJeZeile(GetParam().Text), GetParam().Werte) << GetParam().Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, Einfuegetext,
+    ::testing::Values(
+        TEinfuegeFall{"one value", "5", {"5"}}, TEinfuegeFall{"nothing", "", {}},
+        TEinfuegeFall{
+            "spreadsheet column with CR LF after each line", "5\r\n7\r\n9\r\n", {"5", "7", "9"}},
+        TEinfuegeFall{"LF only, no break at the end", "5\n7\n9", {"5", "7", "9"}},
+        TEinfuegeFall{"first cell of each line", "5\tmg/m3\r\n7,5\tx\ty\r\n", {"5", "7,5"}},
+        TEinfuegeFall{"empty line in between stays a value", "5\n\n9\n", {"5", "", "9"}},
+        TEinfuegeFall{"line starting with TAB gives an empty value", "\t5\n", {""}},
+        TEinfuegeFall{"only a line break", "\r\n", {""}},
+        TEinfuegeFall{"blanks kept for the pass to read", " 5 \n", {" 5 "}}));
 
 TEST(FreundlichBeladung, PotenzDerKonzentration) {
     EXPECT_DOUBLE_EQ(FreundlichBeladung(4.3045, 0.14613, 1), 4.3045);

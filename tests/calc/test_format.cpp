@@ -93,6 +93,45 @@ INSTANTIATE_TEST_SUITE_P(
                       TPreisFall{"negative that rounds to zero", -0.001, "0,00"},
                       TPreisFall{"huge", 1e300, "1,0000000E+300"}));
 
+struct TAllgemeinFall {
+    const char* Was;
+    double Wert;
+    const char* Text; // with a comma as separator
+};
+class AllgemeineForm : public ::testing::TestWithParam<TAllgemeinFall> {};
+
+// The flow field shows the flow in this form: what was typed must come back unchanged, and
+// the text must read back to the same value.
+TEST_P(AllgemeineForm, WieGetipptUndZurueckgelesen) {
+    const auto& fall = GetParam();
+    EXPECT_EQ(FormatAllgemein(fall.Wert, ","), fall.Text) << fall.Was;
+    EXPECT_EQ(FormatAllgemein(fall.Wert, "."), MitPunkt(fall.Text)) << fall.Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, AllgemeineForm,
+    ::testing::Values(
+        TAllgemeinFall{"whole number", 125, "125"},
+        TAllgemeinFall{"round hundreds keep their zeros", 200, "200"},
+        TAllgemeinFall{"four digits are not rounded to two", 1234, "1234"},
+        TAllgemeinFall{"one decimal", 12.5, "12,5"},
+        TAllgemeinFall{"no trailing zeros", 2.50, "2,5"}, TAllgemeinFall{"zero", 0, "0"},
+        TAllgemeinFall{"negative zero has no sign", -0.0, "0"},
+        TAllgemeinFall{"negative", -3.75, "-3,75"},
+        TAllgemeinFall{"binary noise beyond 15 digits is dropped", 0.1 + 0.2, "0,3"},
+        TAllgemeinFall{"15 significant digits kept", 123456.789012345, "123456,789012345"},
+        TAllgemeinFall{"16th digit rounds", 1.0000000000000002, "1"},
+        TAllgemeinFall{"largest fixed-point magnitude", 999999999999999, "999999999999999"},
+        TAllgemeinFall{"1e15 in exponent form", 1e15, "1E15"},
+        TAllgemeinFall{"large with digits", 1234567890123456789.0, "1,23456789012346E18"},
+        TAllgemeinFall{"smallest fixed-point magnitude", 0.0001, "0,0001"},
+        TAllgemeinFall{"below it in exponent form", 0.000015, "1,5E-5"},
+        TAllgemeinFall{"negative tiny", -2e-7, "-2E-7"},
+        TAllgemeinFall{"largest double", std::numeric_limits<double>::max(),
+                       "1,79769313486232E308"},
+        TAllgemeinFall{"infinity", std::numeric_limits<double>::infinity(), "∞"},
+        TAllgemeinFall{"not a number", std::numeric_limits<double>::quiet_NaN(), "-"}));
+
 TEST(FormatGanzzahlig, AllgemeineForm) {
     EXPECT_EQ(FormatGanzzahlig(0, ","), "0");
     EXPECT_EQ(FormatGanzzahlig(13, ","), "13");
