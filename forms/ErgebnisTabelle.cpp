@@ -1,10 +1,14 @@
 #include "ErgebnisTabelle.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <algorithm>
 
 TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->hide();
@@ -44,6 +48,14 @@ void TStringGrid::ZellenLeeren() {
     }
 }
 
+void TStringGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    // The table never scrolls. Its columns are 2 pixels wider than the room inside the frame,
+    // and Qt would shift the whole table to show the last column in full.
+    horizontalScrollBar()->setRange(0, 0);
+    verticalScrollBar()->setRange(0, 0);
+}
+
 void TStringGrid::keyPressEvent(QKeyEvent* event) {
     // With an editor open the delegate has reported the key already; Up and Down then pass
     // through to here.
@@ -55,6 +67,18 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    if (!editorOffen && event->matches(QKeySequence::Copy)) {
+        QGuiApplication::clipboard()->setText(AuswahlAlsText());
+        return;
+    }
+    if (!editorOffen && event->matches(QKeySequence::Paste)) {
+        emit Einfuegen(QGuiApplication::clipboard()->text());
+        return;
+    }
+    if (!editorOffen && event->matches(QKeySequence::Delete)) {
+        emit AuswahlLoeschen();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
     // Enter opens the editor of the current cell, as it closes an open one.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -64,6 +88,34 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
             edit(aktuell);
         }
     }
+}
+
+QString TStringGrid::AuswahlAlsText() const {
+    const QModelIndexList gewaehlt = selectedIndexes();
+    if (gewaehlt.isEmpty()) {
+        return {};
+    }
+    // The selection is one rectangle; its corners from the selected cells.
+    int oben = rowCount(), unten = -1, links = columnCount(), rechts = -1;
+    for (const QModelIndex& zelle : gewaehlt) {
+        oben = std::min(oben, zelle.row());
+        unten = std::max(unten, zelle.row());
+        links = std::min(links, zelle.column());
+        rechts = std::max(rechts, zelle.column());
+    }
+    QString text;
+    for (int zeile = oben; zeile <= unten; ++zeile) {
+        for (int spalte = links; spalte <= rechts; ++spalte) {
+            if (spalte > links) {
+                text += u'\t';
+            }
+            if (const QTableWidgetItem* zelle = item(zeile, spalte)) {
+                text += zelle->text();
+            }
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
 }
 
 void TStringGrid::mousePressEvent(QMouseEvent* event) {
@@ -128,7 +180,27 @@ bool TZellenDelegate::eventFilter(QObject* objekt, QEvent* event) {
         QPointer<QObject> waechter(objekt);
         emit m_Tabelle->TasteGedrueckt(taste->key());
         if (!waechter) {
-            return true; // a box shown by the pass has closed and removed the editor
+            // A box shown by the pass has closed and removed the editor. The focus goes back
+            // to the table, where a closed editor leaves it (the window would otherwise give
+            // it to its first control). Up and Down still move the current cell, as they do
+            // without a box; Enter has nothing left to do, since it would have closed the
+            // editor.
+            m_Tabelle->setFocus(Qt::OtherFocusReason);
+            if (taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Down) {
+                m_Tabelle->TasteBehandeln(taste);
+            }
+            return true;
+        }
+        // Several lines pasted into the editor fill the cells downwards, as with no editor
+        // open; one line is the editor's own business.
+        auto* zeileneditor = qobject_cast<QLineEdit*>(objekt);
+        if (zeileneditor != nullptr && taste->matches(QKeySequence::Paste)) {
+            const QString text = QGuiApplication::clipboard()->text();
+            if (text.contains(u'\n')) {
+                emit closeEditor(zeileneditor, QAbstractItemDelegate::NoHint);
+                emit m_Tabelle->Einfuegen(text);
+                return true;
+            }
         }
         // Tab leaves the table from an open editor too, instead of moving to the next cell:
         // keep the text, close the editor and let the table pass the key on to the next

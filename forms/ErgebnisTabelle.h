@@ -19,16 +19,28 @@ public:
     // edited, all others can.
     void ZellenLeeren();
 
+    // The table's own handling of a key (moving the current cell), without reporting it.
+    void TasteBehandeln(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
+
     // Height for `zeilen` rows of 20 pixels, each with its grid line, plus the frame.
     static int HoeheFuer(int zeilen) { return zeilen * 21 + 2; }
+
+    // The selected cells as a spreadsheet takes them: TAB between cells, CR LF after each line.
+    QString AuswahlAlsText() const;
 
 signals:
     // Every key pressed in the table or in its cell editor, before the table handles it.
     void TasteGedrueckt(int taste);
+    // Ctrl+V with no editor open, or a text of several lines pasted into the cell editor
+    // (which is closed then): the clipboard's text goes into the table from the current cell.
+    void Einfuegen(const QString& text);
+    // Delete with no editor open.
+    void AuswahlLoeschen();
     // Every mouse press in the table, after the table has handled it.
     void MausGedrueckt();
 
 protected:
+    void updateGeometries() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

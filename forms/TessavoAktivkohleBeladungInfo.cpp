@@ -67,6 +67,8 @@ QStringList AdressZeilen() {
 
 TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setWindowTitle(u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
+    // Open or not, it never keeps the program running once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     if (parent != nullptr) {
         setWindowIcon(parent->windowIcon()); // the same icon as the main window
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The information window: operating hints and the maker's address. Made at the first click
-// on "Hilfe und Info" with the main window as parent, so it is a window of its own that goes when
-// the main window goes; "Hilfe und Info" shows it. "Ende" and the close box only hide it, so its
-// texts and the scroll position of the hints stay for the next showing. Each showing places it in
-// the middle of the primary screen's work area.
+// on "Hilfe und Info" as a top-level window of its own, without parent, so that either window
+// can come to the front; the main window hides it when it closes and deletes it when it goes,
+// and the program ends with the main window even while this one is open. "Hilfe und Info"
+// shows it. "Ende" and the close box only hide it, so its texts and the scroll position of the
+// hints stay for the next showing. Each showing places it in the middle of the primary
+// screen's work area.
 
 #include <QMainWindow>
 

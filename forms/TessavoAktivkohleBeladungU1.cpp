@@ -12,6 +12,7 @@
 #include "Geschuetzt.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
+#include "TessavoAktivkohleBeladungInfo.h"
 #include "Zahlen.h"
 
 #include <QCloseEvent>
@@ -116,11 +117,18 @@ void TForm1::showEvent(QShowEvent* event) {
 
 void TForm1::FormActivate() {
     RadioButtonLuftClick();
+    // When the stored values matched the designed field texts, no pass has run yet; the
+    // results must not be the designed placeholders either way.
+    NachAuswahlKlick();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     FormClose();
     event->accept();
+    // The information window goes with the main window.
+    if (FormInformationen != nullptr) {
+        FormInformationen->hide();
+    }
 }
 
 void TForm1::FormClose() {
@@ -145,7 +153,7 @@ void TForm1::FormClose() {
 void TForm1::FeldwerteZeigen(double preis, double strom, std::int32_t inhalt) {
     const std::string trenner = Dezimaltrenner();
     EditEinheitspreis->setText(QString::fromStdString(FormatPreis(preis, trenner)));
-    EditVolumenstrom->setText(QString::fromStdString(FormatSignifikant(2, strom, trenner)));
+    EditVolumenstrom->setText(QString::fromStdString(FormatAllgemein(strom, trenner)));
     EditAKInhalt->setText(QString::number(inhalt));
 }
 
@@ -204,10 +212,15 @@ void TForm1::ErsteKonzentrationWaehlen() {
 }
 
 void TForm1::NachAuswahlKlick() {
-    // The passes run by the field changes of a selection computed over the previous list's
-    // table; their results do not belong beside the new table of zeros.
+    // What a pass over the new table of zeros shows: the passes run by the field changes of
+    // a selection computed over the previous list's table (or none ran, at start-up when the
+    // fields already held their texts), and their results do not belong beside it.
     EditStandzeit->setText(u"-"_s);
     EditKosten->setText(u"-"_s);
+    if (const std::optional<std::int32_t> inhalt =
+            TextZuInteger(EditAKInhalt->text().toStdString())) {
+        SetzeStandzeitBeschriftung(StandzeitBeschriftung(*inhalt));
+    }
 }
 
 // Input handling.
@@ -288,6 +301,47 @@ void TForm1::StringGrid1KeyDown(int key) {
 
 void TForm1::StringGrid1MouseDown() {
     BitBtnBerechnenClick();
+}
+
+namespace {
+// The concentration cells: column 1 of the substance rows.
+bool IstKonzentrationszelle(int spalte, int zeile) {
+    return spalte == 1 && zeile >= 2 && zeile <= AnzahlStoffe + 1;
+}
+} // namespace
+
+void TForm1::KonzentrationenEinfuegen(const QString& text) {
+    const int spalte = StringGrid1->currentColumn();
+    const int start = StringGrid1->currentRow();
+    if (!IstKonzentrationszelle(spalte, start)) {
+        return;
+    }
+    const std::vector<std::string> werte = ErsteZellenJeZeile(text.toStdString());
+    if (werte.empty()) {
+        return;
+    }
+    // From the current cell downwards, as far as the list reaches.
+    int zeile = start;
+    for (const std::string& wert : werte) {
+        if (!IstKonzentrationszelle(spalte, zeile)) {
+            break;
+        }
+        SetzeZelle(spalte, zeile++, wert);
+    }
+    BitBtnBerechnenClick();
+}
+
+void TForm1::KonzentrationenLoeschen() {
+    bool geaendert = false;
+    for (QTableWidgetItem* zelle : StringGrid1->selectedItems()) {
+        if (IstKonzentrationszelle(zelle->column(), zelle->row())) {
+            zelle->setText(u"0"_s);
+            geaendert = true;
+        }
+    }
+    if (geaendert) {
+        BitBtnBerechnenClick();
+    }
 }
 
 void TForm1::BitBtnBerechnenClick() {

@@ -89,8 +89,9 @@ public:
     QMenu* Optionen1 = nullptr;
     QAction* Hilfezeilenabschalten1 = nullptr;
 
-    // The information window, made at the first click on "Hilfe und Info"; hidden, not
-    // destroyed, when the user closes it.
+    // The information window, made at the first click on "Hilfe und Info": a top-level window
+    // without parent, owned and deleted by this window; hidden, not destroyed, when the user
+    // closes it.
     TFormInformationen* FormInformationen = nullptr;
 
     // Start-up and shut-down.
@@ -118,6 +119,10 @@ public:
     void BitBtn5Click();
     void StringGrid1KeyDown(int key);
     void StringGrid1MouseDown();
+    // Pasting and deleting as in a spreadsheet: only the concentration cells take the text,
+    // followed by one pass.
+    void KonzentrationenEinfuegen(const QString& text);
+    void KonzentrationenLoeschen();
 
     // The calculation pass.
     void BitBtnBerechnenClick();

@@ -5,6 +5,7 @@
 #include "ErgebnisTabelle.h"
 #include "Geschuetzt.h"
 #include "Meldungen.h"
+#include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
@@ -41,6 +42,7 @@ TForm1::~TForm1() {
     // The focus moves while the child widgets are destroyed; by then this is no TForm1 any
     // more, so the handler must not run.
     disconnect(m_FokusVerbindung);
+    delete FormInformationen;
 }
 
 void TForm1::ErgebnistabelleEinrichten() {
@@ -105,6 +107,11 @@ void TForm1::VerbindungenHerstellen() {
     });
     connect(StringGrid1, &TStringGrid::MausGedrueckt, this,
             geschuetzt(&TForm1::StringGrid1MouseDown));
+    connect(StringGrid1, &TStringGrid::Einfuegen, this, [this, &m](const QString& text) {
+        Geschuetzt(m, this, [this, &text] { KonzentrationenEinfuegen(text); });
+    });
+    connect(StringGrid1, &TStringGrid::AuswahlLoeschen, this,
+            geschuetzt(&TForm1::KonzentrationenLoeschen));
 
     // Clicks on the read-only service-life field and on the two link labels.
     for (QWidget* element :

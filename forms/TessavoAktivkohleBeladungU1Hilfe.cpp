@@ -27,8 +27,12 @@ void TForm1::BitBtnHilfeClick() {
     // Not modal: the main window stays usable. A window already open only comes to the
     // front; a hidden one is centred again as it is shown. It is made at the first click
     // rather than at start-up, which keeps the start quick; hidden, it stays until the end.
+    // It has no parent: tied to the main window, the window manager would keep it above the
+    // main window for good, and a click into the main window could not bring that to the
+    // front. The main window deletes it.
     if (FormInformationen == nullptr) {
-        FormInformationen = new TFormInformationen(this);
+        FormInformationen = new TFormInformationen();
+        FormInformationen->setWindowIcon(windowIcon());
     }
     FormInformationen->show();
     FormInformationen->raise();

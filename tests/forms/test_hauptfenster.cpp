@@ -12,6 +12,8 @@
 #include "TestSpur.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -22,8 +24,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +35,30 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Shows a real modal window for a moment, as a box does: it takes the focus, which closes an
+// open cell editor, and gives it back to the main window when it closes.
+void KurzModal(QWidget* fenster) {
+    QDialog box(fenster);
+    QTimer pruefen;
+    int runden = 0;
+    QObject::connect(&pruefen, &QTimer::timeout, &box, [&] {
+        if (QApplication::activeWindow() == &box || ++runden > 200)
+            box.accept();
+    });
+    pruefen.start(10);
+    box.exec();
+}
+
+// The recorder, whose information dialogs can take the focus for a moment as real ones do.
+struct TBoxProtokoll : TMeldungsProtokoll {
+    bool FokusNehmen = false;
+    void Informationsdialog(QWidget* fenster, const QString& text) override {
+        TMeldungsProtokoll::Informationsdialog(fenster, text);
+        if (FokusNehmen)
+            KurzModal(fenster);
+    }
+};
 
 // A number text with the locale's decimal separator in place of the comma.
 QString Z(QString text) {
@@ -51,7 +79,7 @@ class TestHauptfenster : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TTestHeim> m_Heim;
-    TMeldungsProtokoll m_Boxen;
+    TBoxProtokoll m_Boxen;
     std::unique_ptr<TForm1> m_Fenster;
     int m_Durchlaeufe = 0;
 
@@ -131,6 +159,7 @@ private slots:
         m_Heim = std::make_unique<TTestHeim>();
         QVERIFY(m_Heim->IstGueltig());
         m_Boxen.Eintraege.clear();
+        m_Boxen.FokusNehmen = false;
         // Each test is a fresh program start: no list loaded yet.
         AnzahlStoffe = 0;
     }
@@ -171,27 +200,66 @@ private slots:
         QVERIFY(m_Boxen.Eintraege.isEmpty());
     }
 
-    void gespeicherteWerteOhneAenderung() {
-        TEinstellungswerte werte;
-        werte.AktivkohlePreisLuft = 2.5;
-        werte.VolumenstromLuft = 100;
-        werte.AktivkohleInhaltLuft = 80;
-        Starten(werte);
-        if (QLocale::system().decimalPoint() != u",")
-            QSKIP("the designed price text \"2,50\" matches only on a comma locale");
-        // No field changed its text, so no pass ran at start-up.
-        QCOMPARE(F().EditStandzeit->text(), u"0"_s);
-        QCOMPARE(F().EditKosten->text(), u"0"_s);
-        QCOMPARE(F().Label3->text(), u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s);
-        QCOMPARE(F().pos(), QPoint(100, 100));
+    void startOhneFeldaenderung_data() {
+        QTest::addColumn<double>("preis");
+        QTest::addColumn<double>("strom");
+        QTest::addColumn<int>("inhalt");
+        QTest::addColumn<QString>("beschriftung");
+        const QString von = u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s;
+        QTest::newRow("all three fields keep their designed texts")
+            << 2.5 << 100.0 << 80 << von + u"80 kg"_s;
+        QTest::newRow("only the carbon mass changes") << 2.5 << 100.0 << 60 << von + u"60 kg"_s;
+        QTest::newRow("only the price changes") << 3.0 << 100.0 << 80 << von + u"80 kg"_s;
     }
 
-    void gespeicherterLuftstromGerundet() {
+    // Whichever fields the stored values change at start-up, the window shows what a pass
+    // over the new table of zeros gives, never the designed placeholders.
+    void startOhneFeldaenderung() {
+        QFETCH(double, preis);
+        QFETCH(double, strom);
+        QFETCH(int, inhalt);
+        QFETCH(QString, beschriftung);
         TEinstellungswerte werte;
-        werte.VolumenstromLuft = 1234;
+        werte.AktivkohlePreisLuft = preis;
+        werte.VolumenstromLuft = strom;
+        werte.AktivkohleInhaltLuft = inhalt;
         Starten(werte);
-        QCOMPARE(F().EditVolumenstrom->text(), u"1200"_s);
-        QCOMPARE(F().StromLuft(), 1200.0);
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+        QCOMPARE(F().EditKosten->text(), u"-"_s);
+        QCOMPARE(F().Label3->text(), beschriftung);
+        QCOMPARE(F().pos(), QPoint(100, 100));
+        // The same as a pass over this table shows.
+        F().BitBtnBerechnenClick();
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+        QCOMPARE(F().EditKosten->text(), u"-"_s);
+        QCOMPARE(F().Label3->text(), beschriftung);
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void gespeicherterLuftstrom_data() {
+        QTest::addColumn<double>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("four digits are not rounded") << 1234.0 << u"1234"_s;
+        QTest::newRow("125 stays 125") << 125.0 << u"125"_s;
+        QTest::newRow("a decimal stays") << 12.5 << Z(u"12,5"_s);
+        QTest::newRow("round hundreds") << 200.0 << u"200"_s;
+        QTest::newRow("tiny flow in exponent form") << 0.000015 << Z(u"1,5E-5"_s);
+    }
+
+    // The flow field shows the stored flow as it was typed; the change handler reads back
+    // the same value, so neither the results nor what the close writes drift.
+    void gespeicherterLuftstrom() {
+        QFETCH(double, gespeichert);
+        QFETCH(QString, gezeigt);
+        TEinstellungswerte werte;
+        werte.VolumenstromLuft = gespeichert;
+        Starten(werte);
+        QCOMPARE(F().EditVolumenstrom->text(), gezeigt);
+        QCOMPARE(F().StromLuft(), gespeichert);
+        F().close();
+        TEinstellungswerte gelesen;
+        EinstellungenLesen(gelesen, [](const QString& fehler) { QFAIL(qPrintable(fehler)); });
+        QCOMPARE(gelesen.VolumenstromLuft, gespeichert);
     }
 
     void fehlerhafterGespeicherterWert() {
@@ -264,8 +332,8 @@ private slots:
         QCOMPARE(reihenfolge, (QStringList{u"Preis"_s, u"Strom"_s, u"Inhalt"_s}));
         QCOMPARE(Durchlaeufe(), 3); // one per changed field
         QCOMPARE(F().EditEinheitspreis->text(), Z(u"3,00"_s));
-        QCOMPARE(F().EditVolumenstrom->text(), u"130"_s);
-        QCOMPARE(F().StromWasser(), 130.0);
+        QCOMPARE(F().EditVolumenstrom->text(), u"125"_s); // never rounded behind the user's back
+        QCOMPARE(F().StromWasser(), 125.0);
         QCOMPARE(F().EditAKInhalt->text(), u"90"_s);
         // Results of passes over the previous table are not shown beside the new one.
         QCOMPARE(F().EditStandzeit->text(), u"-"_s);
@@ -548,6 +616,147 @@ private slots:
             QCOMPARE(F().StringGrid1->currentRow(), 2);
     }
 
+    void tastenMitBoxImEditor_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("zeile");
+        QTest::addColumn<QString>("zellentext");
+        QTest::addColumn<QStringList>("boxen");
+        const QStringList toluol = {u"Info: Fehler in Konzentration von Toluol"_s};
+        QTest::newRow("Down after a box moves down")
+            << int(Qt::Key_Down) << u"abc"_s << 4 << u"0"_s << toluol;
+        QTest::newRow("Down without a box moves down")
+            << int(Qt::Key_Down) << u"7"_s << 4 << u"7"_s << QStringList{};
+        QTest::newRow("Up after a box moves up")
+            << int(Qt::Key_Up) << u"abc"_s << 2 << u"0"_s << toluol;
+        QTest::newRow("Up without a box moves up")
+            << int(Qt::Key_Up) << u"7"_s << 2 << u"7"_s << QStringList{};
+        QTest::newRow("Enter after a box stays, editor closed")
+            << int(Qt::Key_Return) << u"abc"_s << 3 << u"0"_s << toluol;
+        QTest::newRow("Enter without a box stays, editor closed")
+            << int(Qt::Key_Return) << u"7"_s << 3 << u"7"_s << QStringList{};
+    }
+
+    // The pass of Up, Down and Enter may show a box, which takes the focus and so closes the
+    // cell editor; the key then still does what it does without a box.
+    void tastenMitBoxImEditor() {
+        QFETCH(int, taste);
+        QFETCH(QString, text);
+        QFETCH(int, zeile);
+        QFETCH(QString, zellentext);
+        QFETCH(QStringList, boxen);
+        Starten();
+        m_Boxen.FokusNehmen = true;
+        ZelleKlicken(1, 3); // Toluol
+        Tippen(text);
+        QVERIFY(Fokus() != F().StringGrid1); // the cell editor
+        Taste(Qt::Key(taste));
+        QCOMPARE(m_Boxen.Eintraege, boxen);
+        QCOMPARE(F().StringGrid1->currentRow(), zeile);
+        QCOMPARE(F().StringGrid1->currentColumn(), 1);
+        QCOMPARE(Zelle(1, 3), zellentext);
+        QTRY_COMPARE(F().StringGrid1->indexWidget(F().StringGrid1->model()->index(3, 1)), nullptr);
+        // The window gives the focus back to the table, not to its first control. (Offscreen
+        // the main window need not become active again after the box, so its focus child is
+        // what the user would get.)
+        QTRY_COMPARE(F().focusWidget(), F().StringGrid1);
+    }
+
+    void einfuegen_data() {
+        QTest::addColumn<QPoint>("zelle");    // column, row made current first
+        QTest::addColumn<QString>("getippt"); // typed into the cell editor first
+        QTest::addColumn<QString>("zwischenablage");
+        QTest::addColumn<QStringList>("spalte"); // concentrations of rows 2 to 13 afterwards
+        QTest::addColumn<int>("durchlaeufe");
+        QTest::addColumn<QStringList>("boxen");
+        const QString n = u"0"_s;
+        const QStringList nullen(12, n);
+        const auto mit = [&](int zeile, const QStringList& werte) {
+            QStringList spalte = nullen;
+            for (int i = 0; i < werte.size(); ++i)
+                spalte[zeile - 2 + i] = werte[i];
+            return spalte;
+        };
+        QTest::newRow("one value into the selected cell")
+            << QPoint(1, 3) << QString() << u"50"_s << mit(3, {u"50"_s}) << 1 << QStringList{};
+        QTest::newRow("spreadsheet column fills downwards")
+            << QPoint(1, 2) << QString() << u"5\r\n7\r\n9\r\n"_s << mit(2, {u"5"_s, u"7"_s, u"9"_s})
+            << 1 << QStringList{};
+        QTest::newRow("first cell of each line, LF only")
+            << QPoint(1, 4) << QString() << u"5\tmg\n7\tmg"_s << mit(4, {u"5"_s, u"7"_s}) << 1
+            << QStringList{};
+        QTest::newRow("stops at the end of the list")
+            << QPoint(1, 12) << QString() << u"1\n2\n3\n4\n"_s << mit(12, {u"1"_s, u"2"_s}) << 1
+            << QStringList{};
+        QTest::newRow("faulty text reported by the pass")
+            << QPoint(1, 2) << QString() << u"abc"_s << nullen << 1
+            << QStringList{u"Info: Fehler in Konzentration von Benzol"_s};
+        QTest::newRow("decimals rounded by the pass")
+            << QPoint(1, 2) << QString() << Z(u"12,6"_s) << mit(2, {u"13"_s}) << 1 << QStringList{};
+        QTest::newRow("a load cell takes nothing")
+            << QPoint(2, 3) << QString() << u"50"_s << nullen << 0 << QStringList{};
+        QTest::newRow("empty clipboard does nothing")
+            << QPoint(1, 3) << QString() << QString() << nullen << 0 << QStringList{};
+        QTest::newRow("several lines into an open editor fill downwards")
+            << QPoint(1, 3) << u"1"_s << u"5\r\n7\r\n"_s << mit(3, {u"5"_s, u"7"_s}) << 1
+            << QStringList{};
+        QTest::newRow("one line into an open editor is the editor's")
+            << QPoint(1, 3) << u"1"_s << u"5"_s << mit(3, {u"15"_s}) << 0 << QStringList{};
+    }
+
+    void einfuegen() {
+        QFETCH(QPoint, zelle);
+        QFETCH(QString, getippt);
+        QFETCH(QString, zwischenablage);
+        QFETCH(QStringList, spalte);
+        QFETCH(int, durchlaeufe);
+        QFETCH(QStringList, boxen);
+        Starten();
+        ZelleKlicken(zelle.x(), zelle.y());
+        if (!getippt.isEmpty())
+            Tippen(getippt);
+        Durchlaeufe();
+        QApplication::clipboard()->setText(zwischenablage);
+        Taste(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Durchlaeufe(), durchlaeufe);
+        QCOMPARE(m_Boxen.Eintraege, boxen);
+        QStringList gesehen;
+        for (int zeile = 2; zeile < 14; ++zeile)
+            gesehen.append(Zelle(1, zeile));
+        QCOMPARE(gesehen, spalte);
+        if (gesehen[0] == u"5") // the pass computed the pasted value: Benzol at flow 200
+            QCOMPARE(Zelle(2, 2), Z(u"0,024"_s));
+        if (durchlaeufe > 0) {
+            QTRY_COMPARE(F().StringGrid1->indexWidget(F().StringGrid1->currentIndex()), nullptr);
+        }
+    }
+
+    void kopierenUndLoeschen() {
+        Starten();
+        Beispiel(); // Benzol 50, Toluol 120
+        ZelleKlicken(1, 2);
+        QTest::mouseClick(
+            F().StringGrid1->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+            F().StringGrid1->visualRect(F().StringGrid1->model()->index(3, 2)).center());
+        Taste(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 u"50\t"_s + Z(u"0,12"_s) + u"\r\n120\t"_s + Z(u"0,29"_s) + u"\r\n"_s);
+
+        Durchlaeufe();
+        Taste(Qt::Key_Delete); // the loads in the selection are no input and stay for the pass
+        QCOMPARE(Durchlaeufe(), 1);
+        QCOMPARE(Zelle(1, 2), u"0"_s);
+        QCOMPARE(Zelle(1, 3), u"0"_s);
+        QCOMPARE(Zelle(2, 2), QString());
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+
+        ZelleKlicken(3, 5); // a loading cell alone: nothing to delete, no pass
+        Durchlaeufe();
+        Taste(Qt::Key_Delete);
+        QCOMPARE(Durchlaeufe(), 0);
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
     void enterOeffnetUndSchliesstDenEditor() {
         Starten();
         Taste(Qt::Key_Return);
@@ -635,6 +844,42 @@ private slots:
             QCOMPARE(F().StringGrid1->currentColumn(), aktuell.x());
             QCOMPARE(F().StringGrid1->currentRow(), aktuell.y());
         }
+    }
+
+    void tabelleVerschiebtSichNie_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("click into the last column") << u"klick"_s;
+        QTest::newRow("Right to the last column") << u"rechts"_s;
+        QTest::newRow("End key") << u"ende"_s;
+        QTest::newRow("last column, then another list") << u"liste"_s;
+        QTest::newRow("Down past the last row") << u"runter"_s;
+    }
+
+    // The columns are 2 pixels wider than the room in the frame: a current cell in the last
+    // column must not shift the table, nor may anything else.
+    void tabelleVerschiebtSichNie() {
+        QFETCH(QString, weg);
+        Starten();
+        auto* tabelle = F().StringGrid1;
+        if (weg == u"klick") {
+            ZelleKlicken(4, 5);
+        } else if (weg == u"rechts") {
+            for (int i = 0; i < 3; ++i)
+                Taste(Qt::Key_Right);
+        } else if (weg == u"ende") {
+            Taste(Qt::Key_End);
+        } else if (weg == u"liste") {
+            ZelleKlicken(4, 5);
+            QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
+        } else {
+            for (int i = 0; i < 20; ++i)
+                Taste(Qt::Key_Down);
+        }
+        if (weg != u"liste" && weg != u"runter")
+            QCOMPARE(tabelle->currentColumn(), 4);
+        QCOMPARE(tabelle->horizontalScrollBar()->value(), 0);
+        QCOMPARE(tabelle->verticalScrollBar()->value(), 0);
+        QCOMPARE(tabelle->visualRect(tabelle->model()->index(0, 0)).topLeft(), QPoint(0, 0));
     }
 
     void auswahlMitPfeiltasten_data() {

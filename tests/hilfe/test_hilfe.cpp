@@ -76,6 +76,7 @@ private slots:
     void informationsfensterVerstecken_data();
     void informationsfensterVerstecken();
     void informationsfensterTexte();
+    void programmEndetMitDemHauptfenster();
     void linksOeffnen();
 
 private:
@@ -98,8 +99,8 @@ void TestHilfe::init() {
     // find no concentrations to complain about.
     AnzahlStoffe = 0;
     m_Form = std::make_unique<TForm1>(&m_Meldungen);
-    // As the program entry does it: hidden, with the main window as parent.
-    m_Info = new TFormInformationen(m_Form.get());
+    // As "Hilfe und Info" makes it: hidden, without parent, owned by the main window.
+    m_Info = new TFormInformationen();
     m_Form->FormInformationen = m_Info;
     m_Form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_Form.get()));
@@ -258,8 +259,9 @@ void TestHilfe::informationsfensterZweimalZeigen() {
     QVERIFY(ImArbeitsbereichZentriert(m_Info));
 }
 
-// The program makes the information window at the first click: one window, a child of the
-// main window (so it goes when the program ends), with the main window's icon.
+// The program makes the information window at the first click: one window of its own, not
+// tied to the main window (so the window manager does not keep it above that one), with the
+// main window's icon.
 void TestHilfe::informationsfensterBeimErstenKlick() {
     TMeldungsProtokoll meldungen;
     TForm1 form(&meldungen);
@@ -272,7 +274,9 @@ void TestHilfe::informationsfensterBeimErstenKlick() {
     QVERIFY(form.FormInformationen != nullptr);
     TFormInformationen* info = form.FormInformationen;
     QTRY_VERIFY(info->isVisible());
-    QCOMPARE(info->parentWidget(), &form);
+    QCOMPARE(info->parentWidget(), nullptr);
+    QVERIFY(info->windowHandle() != nullptr);
+    QCOMPARE(info->windowHandle()->transientParent(), nullptr);
     QCOMPARE(info->windowIcon().pixmap(16).toImage(), form.windowIcon().pixmap(16).toImage());
 
     info->Ende1->trigger();
@@ -315,7 +319,6 @@ void TestHilfe::informationsfensterVerstecken() {
 void TestHilfe::informationsfensterTexte() {
     QCOMPARE(m_Info->windowTitle(), u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
     QVERIFY(m_Info->isWindow());
-    QCOMPARE(m_Info->parentWidget(), m_Form.get());
     // Fixed size; the designed area lies below the menu bar with its one entry.
     QCOMPARE(m_Info->minimumSize(), m_Info->maximumSize());
     QCOMPARE(m_Info->centralWidget()->size(), QSize(544, 332));
@@ -380,6 +383,16 @@ void TestHilfe::informationsfensterTexte() {
         const TFallSpur spur(QString::fromLatin1(name));
         QCOMPARE(w->toolTip(), QString());
     }
+}
+
+// The open information window does not stay on the screen when the main window closes.
+// That it does not keep the program running either is checked on the real program under a
+// window manager (stapel_test.sh): the application leaves its event loop only there.
+void TestHilfe::programmEndetMitDemHauptfenster() {
+    m_Form->BitBtnHilfeClick();
+    QTRY_VERIFY(m_Info->isVisible());
+    QVERIFY(m_Form->close());
+    QVERIFY(!m_Info->isVisible());
 }
 
 void TestHilfe::linksOeffnen() {
