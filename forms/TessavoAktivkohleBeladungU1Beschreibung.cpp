@@ -1,6 +1,7 @@
 // The main window as the user sees it: caption, icon and font, the table of its controls, the
 // menu, the tab order and the size. Places and sizes are in pixels.
 
+#include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
@@ -98,6 +99,7 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1 = Optionen1->addAction(u"Hilfezeilen abschalten"_s);
     Hilfezeilenabschalten1->setCheckable(true);
     Hilfezeilenabschalten1->setChecked(true);
+    DurchbruchMenueEinrichten(*this);
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

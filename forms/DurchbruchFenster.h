@@ -1,0 +1,69 @@
+#pragma once
+// The window "Durchbruchsreihenfolge": which substance of the mixture breaks through first,
+// when, and how high it leaves the filter, from the competitive model in calc/Konkurrenz.h.
+// Made at the first choice of "Ansicht > Durchbruchsreihenfolge" with the main window as
+// parent; not modal, one window, which "Ende" and the close box only hide. While it is shown it
+// is brought up to date after every pass of the main window, from the same rounded
+// concentrations, flow and carbon mass the pass used; hidden, it computes nothing, so the main
+// window works exactly as before for a user who never opens it.
+
+#include "Konkurrenz.h"
+#include "Stoffliste.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QTableWidget;
+class TForm1;
+
+// What the window shows, as texts: computed from a result alone, so it is checked without a
+// window.
+struct TDurchbruchAnzeige {
+    QString Kopfzeile;
+    QStringList Spaltenkoepfe;
+    std::vector<QStringList> Zeilen; // in the order of breakthrough
+    QStringList Warnungen;           // one per substance that leaves above its inlet concentration
+};
+
+// `standzeit` is the main window's service life as it shows it; `trenner` the decimal
+// separator.
+TDurchbruchAnzeige DurchbruchAnzeige(const std::optional<TKonkurrenzErgebnis>& ergebnis,
+                                     TListe liste, const QString& standzeit,
+                                     const QString& trenner);
+
+// The note that stays below the table whatever it shows.
+extern const QString DurchbruchHinweis;
+
+class TFormDurchbruch : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TFormDurchbruch(TForm1* hauptfenster);
+
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* Ende1 = nullptr;
+    QLabel* LabelKopf = nullptr;
+    QTableWidget* Tabelle = nullptr;
+    QLabel* LabelWarnungen = nullptr;
+    QLabel* LabelHinweis = nullptr;
+
+    // Recomputes from the main window's last pass and shows the result.
+    void Aktualisieren();
+
+    void setVisible(bool visible) override;
+
+private:
+    void NebenHauptfensterPlatzieren();
+
+    TForm1* m_Hauptfenster;
+    bool m_Platziert = false;
+};
+
+// Adds "Ansicht > Durchbruchsreihenfolge" to the main window's menu bar; the window is made at
+// the first choice.
+void DurchbruchMenueEinrichten(TForm1& hauptfenster);

@@ -1,0 +1,248 @@
+// The window "Durchbruchsreihenfolge": its texts computed from results, and the window beside
+// the main window, driven by keys typed into the main window.
+
+#include "DurchbruchFenster.h"
+#include "ErgebnisTabelle.h"
+#include "Meldungen.h"
+#include "Molmassen.h"
+#include "TessavoAktivkohleBeladungU1.h"
+#include "Hausschrift.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TStilleMeldungen : TMeldungen {
+    QStringList Eintraege;
+    void Informationsdialog(QWidget*, const QString& text) override { Eintraege << text; }
+    void Meldung(QWidget*, const QString& text) override { Eintraege << text; }
+    void Fehlerbox(QWidget*, const QString& text) override { Eintraege << text; }
+};
+
+TKonkurrenzEingabe Eingabe(TListe liste, const char* name, double c) {
+    for (const auto& eintrag : ListenBeschreibung(liste).Katalog)
+        if (QString::fromUtf8(eintrag.Name) == QString::fromUtf8(name))
+            return {name, eintrag.K, eintrag.N, Molmasse(name).value_or(0.0), c};
+    return {};
+}
+
+// The locale's decimal separator in place of the comma.
+QString Z(QString text) {
+    return text.replace(u',', QLocale::system().decimalPoint());
+}
+
+} // namespace
+
+class TestDurchbruch : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_Konfiguration;
+    TStilleMeldungen m_Boxen;
+    std::unique_ptr<TForm1> m_Fenster;
+
+    TForm1& F() { return *m_Fenster; }
+
+    QAction* Menuepunkt() {
+        for (QAction* menue : F().MainMenu1->actions())
+            if (menue->text() == u"Ansicht"_s && menue->menu())
+                for (QAction* punkt : menue->menu()->actions())
+                    if (punkt->text() == u"Durchbruchsreihenfolge"_s)
+                        return punkt;
+        return nullptr;
+    }
+
+    TFormDurchbruch* Fenster() {
+        const auto fenster = F().findChildren<TFormDurchbruch*>();
+        return fenster.size() == 1 ? fenster.front() : nullptr;
+    }
+
+    // Types a concentration into the main table's row of a substance, as the keyboard does.
+    void Konzentration(int zeile, const QString& text) {
+        auto* tabelle = F().StringGrid1;
+        const QRect ort = tabelle->visualRect(tabelle->model()->index(zeile, 1));
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort.center());
+        for (const QChar zeichen : text)
+            QTest::keyClicks(QApplication::focusWidget(), QString(zeichen));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    void Feld(QLineEdit* feld, const QString& text) {
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, text);
+    }
+
+    QStringList Zeile(int zeile) {
+        QStringList texte;
+        for (int spalte = 0; spalte < Fenster()->Tabelle->columnCount(); ++spalte)
+            texte << Fenster()->Tabelle->item(zeile, spalte)->text();
+        return texte;
+    }
+
+    // What the main window shows: caption, fields, every cell.
+    QStringList Hauptfenster() {
+        QStringList texte{F().windowTitle(), F().EditStandzeit->text(), F().EditKosten->text(),
+                          F().Label3->text()};
+        for (int zeile = 0; zeile < F().StringGrid1->rowCount(); ++zeile)
+            for (int spalte = 0; spalte < F().StringGrid1->columnCount(); ++spalte) {
+                const auto* zelle = F().StringGrid1->item(zeile, spalte);
+                texte << (zelle ? zelle->text() : QString());
+            }
+        return texte;
+    }
+
+    void Luftbeispiel() {
+        Feld(F().EditVolumenstrom, u"100"_s);
+        Feld(F().EditAKInhalt, u"80"_s);
+        Konzentration(2, u"50"_s);
+        Konzentration(3, u"120"_s);
+    }
+
+private slots:
+    // The program's font and its stand-in, as at the program's start.
+    void initTestCase() { HausschriftErsatzEinrichten(); }
+
+    void init() {
+        qputenv("HOME", m_Konfiguration.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (m_Konfiguration.path() + u"/.config"_s).toLocal8Bit());
+        AnzahlStoffe = 0;
+        m_Fenster = std::make_unique<TForm1>(&m_Boxen);
+        m_Fenster->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_Fenster.get()));
+    }
+    void cleanup() { m_Fenster.reset(); }
+
+    void anzeige_data() {
+        QTest::addColumn<QString>("trenner");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QStringList>("benzol");
+        QTest::addColumn<QString>("warnung");
+        QTest::newRow("decimal comma")
+            << u","_s
+            << u"Zuerst bricht Benzol durch, nach 23 Tagen. Standzeit im Hauptfenster, jeder "
+               u"Stoff für sich gerechnet: 21 Tage."_s
+            << QStringList{u"Benzol"_s, u"50"_s, u"7,6"_s, u"1,5"_s, u"8,8"_s, u"23"_s, u"2,6"_s}
+            << u"Achtung: Benzol verlässt den Filter nach 23 Tagen mit dem 2,6-fachen seiner "
+               u"Zulaufkonzentration, bis Toluol nach 31 Tagen durchbricht."_s;
+        QTest::newRow("decimal point")
+            << u"."_s
+            << u"Zuerst bricht Benzol durch, nach 23 Tagen. Standzeit im Hauptfenster, jeder "
+               u"Stoff für sich gerechnet: 21 Tage."_s
+            << QStringList{u"Benzol"_s, u"50"_s, u"7.6"_s, u"1.5"_s, u"8.8"_s, u"23"_s, u"2.6"_s}
+            << u"Achtung: Benzol verlässt den Filter nach 23 Tagen mit dem 2.6-fachen seiner "
+               u"Zulaufkonzentration, bis Toluol nach 31 Tagen durchbricht."_s;
+    }
+    void anzeige() {
+        QFETCH(QString, trenner);
+        const std::vector stoffe{Eingabe(TListe::Luft, "Benzol", 50),
+                                 Eingabe(TListe::Luft, "Toluol", 120)};
+        const auto anzeige =
+            DurchbruchAnzeige(Konkurrenz(stoffe, 100, 80), TListe::Luft, u"21"_s, trenner);
+        QTEST(anzeige.Kopfzeile, "kopf");
+        QCOMPARE(anzeige.Zeilen.size(), 2u);
+        QTEST(anzeige.Zeilen[0], "benzol");
+        QCOMPARE(anzeige.Zeilen[1], (QStringList{u"Toluol"_s, u"120"_s, u"13"_s, u"11"_s, u"11"_s,
+                                                 u"31"_s, u"1"_s + trenner + u"0"_s}));
+        QTEST(anzeige.Warnungen.value(0), "warnung");
+        QCOMPARE(anzeige.Warnungen.size(), 1);
+        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf\n[mg/m³]"_s);
+    }
+
+    void anzeigeOhneErgebnis() {
+        const auto anzeige = DurchbruchAnzeige(std::nullopt, TListe::PAK, u"-"_s, u","_s);
+        QVERIFY(anzeige.Kopfzeile.startsWith(u"Keine Durchbruchsreihenfolge"_s));
+        QVERIFY(anzeige.Zeilen.empty());
+        QVERIFY(anzeige.Warnungen.isEmpty());
+        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf\n[µg/l]"_s);
+    }
+
+    // Opened from the menu beside the main window, not modal, one window, following each
+    // pass; the main window shows exactly what it showed without it.
+    void fensterFolgtDemHauptfenster() {
+        Luftbeispiel();
+        const QStringList ohne = Hauptfenster();
+        QAction* punkt = Menuepunkt();
+        QVERIFY(punkt);
+        QVERIFY(!punkt->shortcut().isEmpty());
+        QVERIFY(!Fenster());
+        punkt->trigger();
+        QVERIFY(Fenster());
+        QVERIFY(Fenster()->isVisible());
+        QCOMPARE(Fenster()->windowModality(), Qt::NonModal);
+        QVERIFY(F().isEnabled());
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 2);
+        QCOMPARE(Zeile(0), (QStringList{u"Benzol"_s, u"50"_s, Z(u"7,6"_s), Z(u"1,5"_s), Z(u"8,8"_s),
+                                        u"23"_s, Z(u"2,6"_s)}));
+        QVERIFY(Fenster()->LabelKopf->text().contains(u"Zuerst bricht Benzol durch"_s));
+        QVERIFY(Fenster()->LabelWarnungen->isVisibleTo(Fenster()));
+        QCOMPARE(Fenster()->LabelHinweis->text(), DurchbruchHinweis);
+
+        // Typing in the main window updates it; the main window's texts are unchanged.
+        Konzentration(4, u"30"_s); // Xylol
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 3);
+        Konzentration(4, u"0"_s);
+        QCOMPARE(Hauptfenster(), ohne);
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 2);
+        Feld(F().EditAKInhalt, u"160"_s);
+        QCOMPARE(Zeile(0).value(5), u"45"_s);
+
+        // A second choice brings the same window forward; closing only hides it.
+        punkt->trigger();
+        QCOMPARE(F().findChildren<TFormDurchbruch*>().size(), 1);
+        Fenster()->close();
+        QVERIFY(!Fenster()->isVisible());
+        Feld(F().EditAKInhalt, u"80"_s);
+        punkt->trigger();
+        QCOMPARE(Zeile(0).value(5), u"23"_s);
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
+    }
+
+    void ungueltigeEingabenZeigenKeinErgebnis() {
+        Menuepunkt()->trigger();
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 0);
+        QVERIFY(Fenster()->LabelKopf->text().startsWith(u"Keine Durchbruchsreihenfolge"_s));
+        Luftbeispiel();
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 2);
+        // A faulty carbon mass leaves the last figures until the next pass, which shows none
+        // in either window.
+        Feld(F().EditAKInhalt, u"8x"_s);
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 2);
+        QTest::mouseClick(F().BitBtnBerechnen, Qt::LeftButton);
+        QCOMPARE(F().EditStandzeit->text(), u"-"_s);
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 0);
+        QCOMPARE(Fenster()->LabelHinweis->text(), DurchbruchHinweis);
+    }
+
+    void zugaenglich() {
+        Luftbeispiel();
+        Menuepunkt()->trigger();
+        QTableWidget* tabelle = Fenster()->Tabelle;
+        QCOMPARE(tabelle->accessibleName(), u"Durchbruchsreihenfolge"_s);
+        QStringList koepfe;
+        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte)
+            koepfe
+                << tabelle->horizontalHeaderItem(spalte)->data(Qt::AccessibleTextRole).toString();
+        QCOMPARE(koepfe,
+                 (QStringList{u"Stoff"_s, u"Zulauf [mg/m³]"_s, u"Beladung allein [Gew.-%]"_s,
+                              u"Beladung im Gemisch am Zulauf [Gew.-%]"_s,
+                              u"Beladung in seiner Zone [Gew.-%]"_s, u"Durchbruch nach [Tage]"_s,
+                              u"Ablauf vor dem Durchbruch [× Zulauf]"_s}));
+    }
+};
+
+QTEST_MAIN(TestDurchbruch)
+#include "test_durchbruch.moc"
