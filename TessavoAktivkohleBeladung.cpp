@@ -6,6 +6,7 @@
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -54,9 +55,23 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtDeutsch);
     }
 
+    // A case file to open may be given; --help and --version print and end the program.
+    QCommandLineParser befehlszeile;
+    befehlszeile.setApplicationDescription(
+        u"Tessavo Aktivkohle: Standzeit und Kosten von Aktivkohle-Filtern abschätzen."_s);
+    befehlszeile.addHelpOption();
+    befehlszeile.addVersionOption();
+    befehlszeile.addPositionalArgument(
+        u"datei"_s, u"Ein Aktivkohle-Fall (*.aktivkohle), der geöffnet wird."_s, u"[datei]"_s);
+    befehlszeile.process(anwendung);
+
     TForm1 Form1;
     anwendung.Hauptfenster = &Form1;
 
+    // The window is set up for air when it is first shown; the case is opened after that.
     Form1.show();
+    if (const QStringList dateien = befehlszeile.positionalArguments(); !dateien.isEmpty()) {
+        Form1.FallOeffnen(dateien.first());
+    }
     return QApplication::exec();
 }

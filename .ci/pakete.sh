@@ -18,7 +18,7 @@ TEST_PAKETE=(
     xvfb xauth xdotool xclip openbox imagemagick
     poppler-utils cups printer-driver-cups-pdf
     g++-mingw-w64-x86-64 wine64
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian shared-mime-info libxml2-utils
     clang libclang-rt-dev
 )
 

@@ -7,6 +7,7 @@
 #include "ErgebnisTabelle.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
+#include "StilleMeldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QApplication>
@@ -20,14 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The boxes are counted, never shown: a box would wait for a click.
-struct TStilleMeldungen : TMeldungen {
-    int Anzahl = 0;
-    void Informationsdialog(QWidget*, const QString&) override { ++Anzahl; }
-    void Meldung(QWidget*, const QString&) override { ++Anzahl; }
-    void Fehlerbox(QWidget*, const QString&) override { ++Anzahl; }
-};
 
 enum class TAuswahl { Luft, CKWBTX, PAK };
 

@@ -123,6 +123,13 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Only a case from a file with unsaved changes asks first; "Abbrechen" keeps the window.
+    bool schliessen = true;
+    Geschuetzt(*m_Meldungen, this, [&] { schliessen = FallFreigeben(); });
+    if (!schliessen) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     // The information window goes with the main window.

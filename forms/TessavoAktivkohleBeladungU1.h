@@ -10,8 +10,14 @@
 // before setText returns. This happens at start-up, when a medium or list is chosen, and
 // inside a pass that cannot read the flow (it writes "100" into the flow field, whose handler
 // runs a complete nested pass). Handlers and the pass are written to be entered that way.
+//
+// Cases as files (the "Datei" menu, TessavoAktivkohleBeladungU1Datei.cpp): a case is opened by
+// choosing its medium and list as a user's click would, typing its fields and concentrations
+// and running one pass; saving runs a pass and writes what the window then shows. Only while
+// the window holds a case from a file does closing or replacing it ask about changes.
 
 #include "Berechnung.h"
+#include "Fall.h"
 
 #include <QMainWindow>
 #include <cstdint>
@@ -28,6 +34,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class TDateiDialoge;
 class TFormInformationen;
 class TMeldungen;
 class TStringGrid;
@@ -89,6 +96,18 @@ public:
     QMenu* Optionen1 = nullptr;
     QAction* Hilfezeilenabschalten1 = nullptr;
 
+    // The "Datei" menu, left of "Optionen".
+    QMenu* Datei1 = nullptr;
+    QAction* Neu1 = nullptr;
+    QAction* Oeffnen1 = nullptr;
+    QMenu* ZuletztGeoeffnet1 = nullptr;
+    QAction* Speichern1 = nullptr;
+    QAction* SpeichernUnter1 = nullptr;
+    QAction* AlsPdfSpeichern1 = nullptr;
+    QAction* Druckvorschau1 = nullptr;
+    QAction* Drucken1 = nullptr;
+    QAction* Beenden1 = nullptr;
+
     // The information window, made at the first click on "Hilfe und Info": a top-level window
     // without parent, owned and deleted by this window; hidden, not destroyed, when the user
     // closes it.
@@ -141,6 +160,27 @@ public:
     void LabelWebseitenClick();
     void LabelEmailClick();
 
+    // Cases as files. The handlers that save return whether the case was written.
+    void Neu1Click();
+    void Oeffnen1Click();
+    bool Speichern1Click();
+    bool SpeichernUnter1Click();
+    void AlsPdfSpeichern1Click();
+    void Druckvorschau1Click();
+    // Opens a case file; a faulty one is reported and leaves the window exactly as it was.
+    // True when the case was applied.
+    bool FallOeffnen(const QString& datei);
+    // Runs a pass and writes the window's case to `datei`; a failure is reported.
+    bool FallSpeichern(const QString& datei);
+    // Chooses the case's medium and list, types its fields and concentrations, runs one pass.
+    void FallAnwenden(const TFall& fall);
+    // The file the window's case was opened from or saved to; empty for none.
+    QString FallDatei() const { return m_FallDatei; }
+    // Whether the inputs differ from the case as last opened or saved (false without a file).
+    bool FallGeaendert() const;
+    // Replaces the file dialogs and the unsaved-changes question (tests answer them).
+    void SetzeDateiDialoge(TDateiDialoge* dialoge) { m_Dialoge = dialoge; }
+
     // The per-medium values, read-only for tests and reports.
     double PreisWasser() const { return AktivkohlePreisWasser; }
     double PreisLuft() const { return AktivkohlePreisLuft; }
@@ -179,6 +219,14 @@ private:
     void TabReihenfolgeFestlegen();
     void GroesseFestlegen();
     void VerbindungenHerstellen();
+    // Cases as files.
+    void DateiMenueErzeugen();
+    void FallAblageEinrichten();
+    void ZuletztGeoeffnetZeigen();
+    void ZuletztGeoeffnetWaehlen(const QString& datei);
+    bool FallFreigeben();
+    void ListeWaehlen(TListe liste);
+    QString FallDialogName() const;
 
     void TabellenSchriftgroesseFestlegen();
     bool LuftInGebrauch() const;
@@ -206,4 +254,9 @@ private:
     TZellenDelegate* m_Delegate = nullptr;
     bool m_ErsteAktivierungErledigt = false;
     QMetaObject::Connection m_FokusVerbindung;
+
+    QString m_FallDatei;
+    std::optional<TFall> m_FallStand; // the case as last opened or saved
+    std::unique_ptr<TDateiDialoge> m_EigeneDialoge;
+    TDateiDialoge* m_Dialoge = nullptr;
 };

@@ -2,6 +2,7 @@
 // drawing, and which signal and event runs which handler. Every handler runs inside
 // Geschuetzt, so a failure shows in the error box instead of leaving a slot.
 
+#include "DateiDialoge.h"
 #include "ErgebnisTabelle.h"
 #include "Geschuetzt.h"
 #include "Meldungen.h"
@@ -23,16 +24,20 @@ TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
         meldungen = m_EigeneMeldungen.get();
     }
     m_Meldungen = meldungen;
+    m_EigeneDialoge = std::make_unique<TEchteDateiDialoge>();
+    m_Dialoge = m_EigeneDialoge.get();
 
     // The window as it looks (TessavoAktivkohleBeladungU1Beschreibung.cpp), then what makes
     // it work.
     FensterEinrichten();
     SteuerelementeErzeugen();
     MenueErzeugen();
+    DateiMenueErzeugen();
     ErgebnistabelleEinrichten();
     TabReihenfolgeFestlegen();
     GroesseFestlegen();
     VerbindungenHerstellen();
+    FallAblageEinrichten();
 
     // A failure that escapes the create handler ends it; the window is still created.
     Geschuetzt(*m_Meldungen, this, [this] { FormCreate(); });

@@ -9,8 +9,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <array>
@@ -244,4 +247,23 @@ void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     SeiteDrucken(drucker, daten);
+}
+
+bool BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten) {
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    drucker.setOutputFileName(datei);
+    return SeiteDrucken(drucker, daten);
+}
+
+void BerichtVorschau(QWidget* eltern, const TBerichtDaten& daten) {
+    // The date is fixed once, so that every repaint of the preview and its printout show the
+    // same page.
+    const QString datum = DatumHeute();
+    QPrintPreviewDialog vorschau(&Drucker(), eltern);
+    QObject::connect(&vorschau, &QPrintPreviewDialog::paintRequested, &vorschau,
+                     [&daten, &datum](QPrinter* drucker) { SeiteDrucken(*drucker, daten, datum); });
+    vorschau.exec();
 }

@@ -41,6 +41,14 @@ void BerichtKopieren(const TBerichtDaten& daten);
 // prints nothing.
 void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten);
 
+// Writes the printed page, unchanged, to a PDF file (A4, the printer's resolution). False if
+// the file could not be written.
+bool BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten);
+
+// Shows the printed page in a print preview over `eltern`, from which it can be printed on
+// the program's printer; the page is drawn by the same steps as printing.
+void BerichtVorschau(QWidget* eltern, const TBerichtDaten& daten);
+
 // The printed page as a list of drawing steps in printer device units, computed from the
 // texts and a measure of the printer font, then played on any painter.
 struct TZeichenSchritt {

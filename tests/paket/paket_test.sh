@@ -17,16 +17,34 @@ pruefe() { # <file> inside a root
 desktop-file-validate "$quelle/resources/com.example.TessavoAktivkohle.desktop"
 appstreamcli validate --no-net "$quelle/resources/com.example.TessavoAktivkohle.metainfo.xml"
 
+xmllint --noout "$quelle/resources/com.example.TessavoAktivkohle.mime.xml"
+
 cmake --install "$bau" --prefix "$tmp/prefix" >/dev/null
 for datei in bin/TessavoAktivkohleBeladung \
     share/applications/com.example.TessavoAktivkohle.desktop \
     share/metainfo/com.example.TessavoAktivkohle.metainfo.xml \
+    share/mime/packages/com.example.TessavoAktivkohle.xml \
     share/icons/hicolor/scalable/apps/com.example.TessavoAktivkohle.svg; do
     pruefe "$tmp/prefix/$datei"
 done
 for groesse in 16 24 32 48 64 128 256; do
     pruefe "$tmp/prefix/share/icons/hicolor/${groesse}x${groesse}/apps/com.example.TessavoAktivkohle.png"
 done
+
+# The installed MIME description gives case files their type, by name and by content, and the
+# desktop entry offers the program for that type.
+update-mime-database "$tmp/prefix/share/mime" >/dev/null
+mimetyp="application/x-tessavo-aktivkohle"
+if ! grep -q "^50:$mimetyp:\*\.aktivkohle" "$tmp/prefix/share/mime/globs2"; then
+    echo "MIME-Typ fehlt für *.aktivkohle"; fehler=1
+fi
+if ! grep -q "Tessavo Aktivkohle-Fall" "$tmp/prefix/share/mime/magic"; then
+    echo "Inhaltserkennung fehlt für $mimetyp"; fehler=1
+fi
+if ! grep -q "^MimeType=.*$mimetyp;" "$tmp/prefix/share/applications/com.example.TessavoAktivkohle.desktop" ||
+    ! grep -q "^Exec=.* %f$" "$tmp/prefix/share/applications/com.example.TessavoAktivkohle.desktop"; then
+    echo "Desktop-Eintrag nimmt keine Fall-Dateien"; fehler=1
+fi
 
 (cd "$tmp" && cpack -G DEB -B "$tmp/cpack" --config "$bau/CPackConfig.cmake" >/dev/null)
 paket="$(ls "$tmp"/cpack/*.deb)"
@@ -50,6 +68,7 @@ mit_namen='^[^<@]*[[:alpha:]][^<@]* <[^<>@]+@[^<>]+>$'
 dpkg -x "$paket" "$tmp/wurzel"
 for datei in bin/TessavoAktivkohleBeladung \
     share/applications/com.example.TessavoAktivkohle.desktop \
+    share/mime/packages/com.example.TessavoAktivkohle.xml \
     share/icons/hicolor/48x48/apps/com.example.TessavoAktivkohle.png \
     share/doc/tessavo-aktivkohle/copyright \
     share/doc/tessavo-aktivkohle/changelog.gz \
