@@ -9,7 +9,7 @@ wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bau="${1:-$wurzel/build-bench}"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)" \
-    --target bench_calc bench_konkurrenz bench_fenster bench_bericht bench_start >/dev/null
+    --target bench_calc bench_konkurrenz bench_fenster bench_bericht bench_faelle bench_start >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 konfiguration="$(mktemp -d)"
@@ -44,6 +44,10 @@ gb bench_bericht 's#^\| Zwischenablage#| clipboard text#;
                   s#^\| SeiteImDruckerMass#| page layout in the printer font#;
                   s#^\| SeiteAufBild#| page drawn on an A4 image (200 dpi)#;
                   s#^\| DruckAlsPdf#| page printed to a PDF file#'
+gb bench_faelle 's#^\| DateiLesen/([A-Za-z]+)#| case file read and checked, \1#;
+                 s#^\| DateiSchreiben/([A-Za-z]+)#| case file written (with its flush), \1#;
+                 s#^\| Fenster/Oeffnen_([A-Za-z]+)#| case opened in the window (with its pass), \1#;
+                 s#^\| Fenster/Speichern_([A-Za-z]+)#| case saved from the window (with its pass), \1#'
 "$bau/bench/bench_start" 11 2>/dev/null
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$bau/bench/bench_start" 11 \
