@@ -2,6 +2,7 @@
 // used files, the PDF of the printed page, the print preview, and case files dropped on the
 // window.
 
+#include "Bericht.h"
 #include "DateiDialoge.h"
 #include "ErgebnisTabelle.h"
 #include "Ergebnisse.h"
@@ -9,7 +10,6 @@
 #include "Geschuetzt.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "Bericht.h"
 #include "ZuletztGeoeffnet.h"
 
 #include <QAction>
