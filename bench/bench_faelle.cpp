@@ -63,6 +63,8 @@ void Fenster(benchmark::State& state, TListe liste, bool oeffnen) {
     const QString datei = ordner.filePath(u"fall.aktivkohle"_s);
     FallSchreiben(datei, VollerFall(liste));
     fenster.FallOeffnen(datei);
+    // Only boxes of the measured opening and saving count.
+    meldungen.Anzahl = 0;
     for (auto _ : state) {
         const bool gut = oeffnen ? fenster.FallOeffnen(datei) : fenster.FallSpeichern(datei);
         if (!gut)
