@@ -2,6 +2,7 @@
 
 #include "Fensterbeschreibung.h"
 #include "FormatSignifikant.h"
+#include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "Zahlen.h"
 
@@ -103,14 +104,8 @@ TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
     setWindowIcon(hauptfenster->windowIcon());
     // The look of the information window: its font, the button colour as background and a
     // menu bar with "Ende".
-    setFont(Schrift(TSchrift::Fenster));
-    QPalette fenster = palette();
-    fenster.setColor(QPalette::Window, fenster.color(QPalette::Button));
-    setPalette(fenster);
-    setAutoFillBackground(true);
-
+    Ende1 = InformationsfensterAussehen(*this);
     MainMenu1 = menuBar();
-    Ende1 = MainMenu1->addAction(u"Ende"_s);
     connect(Ende1, &QAction::triggered, this, &QWidget::close);
 
     auto* innen = new QWidget(this);

@@ -65,6 +65,15 @@ QStringList AdressZeilen() {
 
 } // namespace
 
+QAction* InformationsfensterAussehen(QMainWindow& fenster) {
+    fenster.setFont(Schrift(TSchrift::Fenster));
+    QPalette farben = fenster.palette();
+    farben.setColor(QPalette::Window, farben.color(QPalette::Button));
+    fenster.setPalette(farben);
+    fenster.setAutoFillBackground(true);
+    return fenster.menuBar()->addAction(u"Ende"_s);
+}
+
 TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setWindowTitle(u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
     // Open or not, it never keeps the program running once the main window has closed.
@@ -72,14 +81,8 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     if (parent != nullptr) {
         setWindowIcon(parent->windowIcon()); // the same icon as the main window
     }
-    setFont(Schrift(TSchrift::Fenster));
-    QPalette fenster = palette();
-    fenster.setColor(QPalette::Window, fenster.color(QPalette::Button));
-    setPalette(fenster);
-    setAutoFillBackground(true);
-
+    Ende1 = InformationsfensterAussehen(*this);
     MainMenu1 = menuBar();
-    Ende1 = MainMenu1->addAction(u"Ende"_s);
     connect(Ende1, &QAction::triggered, this, &TFormInformationen::Ende1Click);
 
     auto* innen = new QWidget(this);

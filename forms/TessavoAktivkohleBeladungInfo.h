@@ -14,6 +14,10 @@ class QLabel;
 class QMenuBar;
 class QPlainTextEdit;
 
+// The look the information window and the windows beside it share: the window font, the button
+// colour as background and a menu bar with "Ende". Returns the "Ende" action.
+QAction* InformationsfensterAussehen(QMainWindow& fenster);
+
 class TFormInformationen : public QMainWindow {
     Q_OBJECT
 public:
