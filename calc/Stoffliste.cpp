@@ -89,6 +89,17 @@ const TListenBeschreibung& ListenBeschreibung(TListe liste) {
     return Listen.at(static_cast<std::size_t>(liste));
 }
 
+std::optional<TListe> ListeZumNamen(std::string_view name) {
+    for (const auto& liste : Listen)
+        if (name == liste.Name)
+            return liste.Liste;
+    return std::nullopt;
+}
+
+const char* MediumName(TMedium medium) {
+    return medium == TMedium::Luft ? "Luft" : "Wasser";
+}
+
 void InitStofflisten() {
     for (const auto& liste : Listen)
         Fuellen(*liste.Stoffe, liste.Katalog);

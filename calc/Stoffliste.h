@@ -8,8 +8,10 @@
 // there instead of switching over TListe.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 struct TStoffDaten {
     std::string Name;
@@ -60,6 +62,13 @@ struct TListenBeschreibung {
 };
 
 const TListenBeschreibung& ListenBeschreibung(TListe liste);
+
+// The list the user calls `name` (exactly as ListenBeschreibung gives it); nothing for any
+// other text.
+std::optional<TListe> ListeZumNamen(std::string_view name);
+
+// "Luft" or "Wasser", as the medium buttons name them.
+const char* MediumName(TMedium medium);
 
 void InitStofflisten();
 

@@ -102,4 +102,24 @@ TEST(Stoffliste, BeschreibungJeListe) {
     EXPECT_EQ(std::size(AlleListen), std::size(faelle));
 }
 
+TEST(Stoffliste, ListeZumNamen) {
+    for (const TListe liste : AlleListen)
+        EXPECT_EQ(ListeZumNamen(ListenBeschreibung(liste).Name), liste);
+    struct {
+        const char* Text;
+        const char* Grund;
+    } const fremde[] = {
+        {"", "empty"},
+        {"Wasser", "a medium, not a list"},
+        {"ckw + btx", "case matters"},
+        {"CKW+BTX", "the blanks belong to the name"},
+        {"PAK + sonst", "full stop missing"},
+        {" Luft", "leading blank"},
+    };
+    for (const auto& fall : fremde)
+        EXPECT_EQ(ListeZumNamen(fall.Text), std::nullopt) << fall.Grund;
+    EXPECT_STREQ(MediumName(TMedium::Luft), "Luft");
+    EXPECT_STREQ(MediumName(TMedium::Wasser), "Wasser");
+}
+
 } // namespace
