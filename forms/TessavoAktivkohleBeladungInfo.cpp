@@ -1,15 +1,14 @@
 #include "TessavoAktivkohleBeladungInfo.h"
 
+#include "Bildschirm.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -128,10 +127,10 @@ void TFormInformationen::Ende1Click() {
 }
 
 void TFormInformationen::ImBildschirmZentrieren() {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    if (!bildschirm)
+    const std::optional<QRect> bereich = Arbeitsbereich();
+    if (!bereich)
         return;
-    const QRect arbeitsbereich = bildschirm->availableGeometry();
+    const QRect arbeitsbereich = *bereich;
     // The outer size includes the frame. Creating the native window first lets platforms
     // that know their frame in advance report it; an X11 window manager reports it only
     // after the first showing, so that one is centred on the window without its frame.

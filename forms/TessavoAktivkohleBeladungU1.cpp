@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -81,15 +80,7 @@ void TForm1::FensterPlatzieren(int links, int oben) {
     // removed since) would open the window out of reach: use the start place instead.
     const QRect titelleiste(links, oben, width(), 30);
     const TEinstellungswerte startwerte;
-    bool sichtbar = false;
-    for (const QScreen* bildschirm : QGuiApplication::screens()) {
-        const QRect teil = bildschirm->geometry().intersected(titelleiste);
-        if (teil.width() >= 50 && teil.height() >= 10) {
-            sichtbar = true;
-            break;
-        }
-    }
-    if (!sichtbar) {
+    if (!TitelleisteGreifbar(titelleiste)) {
         links = startwerte.Left;
         oben = startwerte.Top;
     }
