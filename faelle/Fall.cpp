@@ -28,7 +28,7 @@ bool IstWasser(TListe liste) {
 }
 
 const char* MediumName(TListe liste) {
-    return IstWasser(liste) ? "Wasser" : "Luft";
+    return MediumName(ListenBeschreibung(liste).Medium);
 }
 
 const char* ListenName(TListe liste) {

@@ -5,6 +5,7 @@
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
+#include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
@@ -25,6 +26,14 @@ namespace {
 // The client area below the menu bar.
 constexpr int ClientBreite = 664;
 constexpr int ClientHoehe = 472;
+
+// The medium and list buttons carry the names the list table gives media and lists.
+QString Beschriftung(TMedium medium) {
+    return QString::fromUtf8(MediumName(medium));
+}
+QString Beschriftung(TListe liste) {
+    return QString::fromUtf8(ListenBeschreibung(liste).Name);
+}
 
 } // namespace
 
@@ -70,11 +79,11 @@ void TForm1::SteuerelementeErzeugen() {
         {Neu(BitBtnBerechnen, client),      {529, 215, 121,  33}, Gross,     Keine,                    u"Berechnen"_s, u"Tabelle berechnen"_s, u":/rechner.png"_s},
         {Neu(Memo1, client),                {471, 374,  33,  25}, Fenster,   Unsichtbar},
         {Neu(GroupBox1, client),            {  8,   0,  97,  57}, Fenster,   Keine},
-        {Neu(RadioButtonLuft, GroupBox1),   {  8,  16,  57,  17}, Fenster,   Gewaehlt,                 u"Luft"_s},
-        {Neu(RadioButtonWasser, GroupBox1), {  8,  32,  73,  17}, Fenster,   Keine,                    u"Wasser"_s},
+        {Neu(RadioButtonLuft, GroupBox1),   {  8,  16,  57,  17}, Fenster,   Gewaehlt,                 Beschriftung(TMedium::Luft)},
+        {Neu(RadioButtonWasser, GroupBox1), {  8,  32,  73,  17}, Fenster,   Keine,                    Beschriftung(TMedium::Wasser)},
         {Neu(GroupBox2, client),            {112,   0, 113,  57}, Fenster,   Gesperrt},
-        {Neu(RadioButtonCKWBTX, GroupBox2), {  8,  16,  97,  17}, Fenster,   Gewaehlt | Gesperrt,      u"CKW + BTX"_s},
-        {Neu(RadioButtonPAK, GroupBox2),    {  8,  32,  97,  17}, Fenster,   Gesperrt,                 u"PAK + sonst."_s},
+        {Neu(RadioButtonCKWBTX, GroupBox2), {  8,  16,  97,  17}, Fenster,   Gewaehlt | Gesperrt,      Beschriftung(TListe::CKWBTX)},
+        {Neu(RadioButtonPAK, GroupBox2),    {  8,  32,  97,  17}, Fenster,   Gesperrt,                 Beschriftung(TListe::PAK)},
         {Neu(StringGrid1, client),          {  8,  63, 490, 305}, Fenster,   Keine},
         {Neu(Panel1, client),               {528,   0, 139, 193}, Fenster,   Erhaben},
         {Neu(Label7, Panel1),               {  4,  60,  86,  15}, Arial,     Keine,                    Hersteller::NamensteilEins},

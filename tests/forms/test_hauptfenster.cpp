@@ -194,6 +194,11 @@ private slots:
         QCOMPARE(Fokus(), F().StringGrid1);
         QVERIFY(!F().GroupBox2->isEnabled());
         QVERIFY(!F().RadioButtonPAK->isEnabled());
+        // The medium and list buttons keep the names the user knows.
+        QCOMPARE(F().RadioButtonLuft->text(), u"Luft"_s);
+        QCOMPARE(F().RadioButtonWasser->text(), u"Wasser"_s);
+        QCOMPARE(F().RadioButtonCKWBTX->text(), u"CKW + BTX"_s);
+        QCOMPARE(F().RadioButtonPAK->text(), u"PAK + sonst."_s);
         QCOMPARE(TabellenSchriftgroesse, 9);
         QCOMPARE(F().centralWidget()->size(), QSize(664, 472));
         QCOMPARE(F().minimumSize(), F().maximumSize());
