@@ -3,6 +3,7 @@
 #include "Dezimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -10,6 +11,47 @@ namespace {
 constexpr int GroessterFestkommaExponent = 18; // magnitudes below 1e18
 // Digits below the 18th place after the separator are not kept: smaller magnitudes are zero.
 constexpr long double KleinsterBetrag = 1e-18L;
+// The digits of a double in its shortest form that reads back to the same double: much
+// quicker to get than 18 digits.
+TDezimal KuerzesteZiffern(double betrag) {
+    char puffer[32];
+    const auto ende =
+        std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
+    const std::string_view text(puffer, static_cast<std::size_t>(ende - puffer));
+    const auto e = text.find('e');
+    TDezimal zahl;
+    zahl.Ziffern.push_back(text[0]);
+    if (e > 1)
+        zahl.Ziffern.append(text.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    zahl.Exponent = exponent + 1;
+    return zahl;
+}
+
+// `betrag` rounded to n significant digits as the 18-digit expansion rounds. The shortest form
+// of a double lies within one unit in the last place of it, as do its 18 digits; both round to
+// the same n digits unless a tie of the n-digit rounding lies between them. Such a tie shows
+// as a 4 or 5 in the shortest form's digit after the n-th, and only then are the 18 digits
+// worked out. For many digits (more than 8) the shortest form is too close to its last place
+// to tell, and the 18 digits are always used.
+TDezimal Gerundet(long double betrag, int n) {
+    const auto alsDouble = static_cast<double>(betrag);
+    if (n <= 8 && static_cast<long double>(alsDouble) == betrag) {
+        TDezimal kurz = KuerzesteZiffern(alsDouble);
+        const char danach = static_cast<int>(kurz.Ziffern.size()) > n
+                                ? kurz.Ziffern[static_cast<std::size_t>(n)]
+                                : '0';
+        if (danach != '4' && danach != '5') {
+            while (!kurz.Ziffern.empty() && kurz.Ziffern.back() == '0')
+                kurz.Ziffern.pop_back();
+            return Runden(std::move(kurz), n);
+        }
+    }
+    return Runden(Dezimalziffern(betrag), n);
+}
+
 } // namespace
 
 std::string FormatSignifikant(int n, long double wert, std::string_view dezimaltrenner) {
@@ -21,7 +63,7 @@ std::string FormatSignifikant(int n, long double wert, std::string_view dezimalt
     const long double betrag = std::fabs(wert);
     TDezimal zahl;
     if (betrag >= KleinsterBetrag)
-        zahl = Runden(Dezimalziffern(betrag), n);
+        zahl = Gerundet(betrag, n);
     const std::string vorzeichen = (wert < 0 && !zahl.Ziffern.empty()) ? "-" : "";
     if (zahl.Exponent > GroessterFestkommaExponent)
         return vorzeichen + Exponentform(zahl, n, dezimaltrenner);

@@ -1,8 +1,11 @@
+#include "Dezimal.h"
 #include "FormatSignifikant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -63,6 +66,43 @@ TEST(FormatSignifikant, AndereStellenzahlen) {
     EXPECT_EQ(FormatSignifikant(18, 0.5, ","), "0,500000000000000000");
     // A long double carries more digits than a double: the quotient of the pass keeps them.
     EXPECT_EQ(FormatSignifikant(2, 80.0L / 3.8439L, ","), "21");
+}
+
+// The text as the 18-digit expansion gives it, worked out step by step: the reference for the
+// quicker way FormatSignifikant takes for doubles.
+std::string AusAchtzehnZiffern(int n, double wert) {
+    const TDezimal zahl = Runden(Dezimalziffern(std::fabs(wert)), n);
+    const std::string vorzeichen = (wert < 0 && !zahl.Ziffern.empty()) ? "-" : "";
+    if (std::fabs(wert) < 1e-18)
+        return Festkomma({}, n, ",");
+    if (zahl.Exponent > 18)
+        return vorzeichen + Exponentform(zahl, n, ",");
+    return vorzeichen + Festkomma(zahl, std::max(n - zahl.Exponent, 0), ",");
+}
+
+// Random doubles over the whole range the texts cover, and doubles a few units in the last
+// place beside the ties of the rounding (x.x5 × 10^e), where the shortest form and the 18
+// digits come closest to rounding apart.
+TEST(FormatSignifikant, WieAusAchtzehnZiffernAuchNebenDenGrenzen) {
+    std::mt19937_64 zufall(1216);
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-19, 19);
+    for (int i = 0; i < 200000; ++i) {
+        const int n = 1 + static_cast<int>(zufall() % 4);
+        double wert = mantisse(zufall) * std::pow(10.0, exponent(zufall));
+        if (i % 2) {
+            // A tie of the n-digit rounding, then a few steps beside it.
+            const double einheit = std::pow(10.0, std::floor(std::log10(wert)) - n + 1);
+            wert = (std::floor(wert / einheit) + 0.5) * einheit;
+            for (int schritt = static_cast<int>(zufall() % 7) - 3; schritt != 0;
+                 schritt += schritt > 0 ? -1 : 1)
+                wert = std::nextafter(wert, schritt > 0 ? INFINITY : 0.0);
+        }
+        if (zufall() % 2)
+            wert = -wert;
+        ASSERT_EQ(FormatSignifikant(n, wert, ","), AusAchtzehnZiffern(n, wert))
+            << n << " " << std::hexfloat << wert;
+    }
 }
 
 TEST(FormatSignifikant, MehrbyteTrenner) {
