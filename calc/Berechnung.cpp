@@ -83,7 +83,8 @@ void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
     fenster.SetzeZelle(SpalteName, AnzahlStoffe + 2, "Summen");
 }
 
-void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
+TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
+    TDurchlaufWerte werte;
     const std::string trenner = fenster.Dezimaltrenner();
     double summeKonzentration = 0.0;
     double summeFracht = 0.0;
@@ -110,7 +111,7 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
         // Results of an earlier carbon mass must not stand beside the faulty one.
         fenster.SetzeFeldText(TFeld::Standzeit, "-");
         fenster.SetzeFeldText(TFeld::Kosten, "-");
-        return;
+        return werte;
     }
 
     for (int i = 1; i <= AnzahlStoffe; ++i) {
@@ -153,14 +154,19 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
     fenster.SetzeZelle(SpalteFracht, summenzeile, FormatSignifikant(2, summeFracht, trenner));
     fenster.SetzeZelle(SpalteBeladung, summenzeile, "- - - - -");
     fenster.SetzeZelle(SpalteVerbrauch, summenzeile, FormatSignifikant(2, summeVerbrauch, trenner));
+    werte.SummeKonzentration = summeKonzentration;
+    werte.SummeFracht = summeFracht;
+    werte.SummeVerbrauch = summeVerbrauch;
 
     const auto preis = fenster.Preis();
-    if (const auto standzeit = StandzeitTage(*akInhalt, summeVerbrauch)) {
-        fenster.SetzeFeldText(TFeld::Standzeit, FormatSignifikant(2, *standzeit, trenner));
+    werte.Standzeit = StandzeitTage(*akInhalt, summeVerbrauch);
+    if (werte.Standzeit) {
+        fenster.SetzeFeldText(TFeld::Standzeit, FormatSignifikant(2, *werte.Standzeit, trenner));
         // No cost while the price field shows no number: it would belong to another price.
-        fenster.SetzeFeldText(
-            TFeld::Kosten,
-            preis ? FormatSignifikant(2, *JahresKosten(summeVerbrauch, *preis), trenner) : "-");
+        if (preis)
+            werte.Kosten = JahresKosten(summeVerbrauch, *preis);
+        fenster.SetzeFeldText(TFeld::Kosten,
+                              werte.Kosten ? FormatSignifikant(2, *werte.Kosten, trenner) : "-");
     } else {
         // Without a consumption there is neither a service life nor a cost.
         fenster.SetzeFeldText(TFeld::Standzeit, "-");
@@ -168,6 +174,7 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
     }
 
     fenster.SetzeStandzeitBeschriftung(StandzeitBeschriftung(*akInhalt));
+    return werte;
 }
 
 std::string StandzeitBeschriftung(int akInhalt) {

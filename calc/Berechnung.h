@@ -32,6 +32,9 @@ public:
 
     // The stored price of the checked medium; nothing while the price field shows no number.
     virtual std::optional<double> Preis() const = 0;
+    // What the price field says of a text that is no number.
+    static constexpr const char* PreisFehlertext =
+        "Fehler beim Erkennen der Zahl des Aktivkohlepreises";
 
     // Modal boxes: the information dialog ("Informationen", information icon) and the plain
     // message box (application title, no icon).
@@ -61,7 +64,17 @@ std::vector<std::string> ErsteZellenJeZeile(std::string_view text);
 
 // The caption in front of the service life for a carbon mass, as the pass writes it.
 std::string StandzeitBeschriftung(int akInhalt);
+// The numbers behind the sums row and the two result fields of one pass, for callers that
+// pass them on as numbers. Nothing where the pass wrote no number.
+struct TDurchlaufWerte {
+    std::optional<double> SummeKonzentration;
+    std::optional<double> SummeFracht;
+    std::optional<double> SummeVerbrauch;
+    std::optional<long double> Standzeit;
+    std::optional<long double> Kosten;
+};
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
-// every row and writes the table, the two result fields and the caption.
-void BerechnungsDurchlauf(TBerechnungsFenster& fenster);
+// every row and writes the table, the two result fields and the caption. The per-substance
+// numbers are left in the working list.
+TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster);

@@ -258,8 +258,7 @@ void TForm1::EditEinheitspreisChange() {
     FeldUebernehmen(
         EditEinheitspreis,
         [this](const std::string& t) { return TextZuDouble(t, Dezimaltrenner()); },
-        AktivkohlePreisLuft, AktivkohlePreisWasser,
-        u"Fehler beim Erkennen der Zahl des Aktivkohlepreises"_s);
+        AktivkohlePreisLuft, AktivkohlePreisWasser, QString::fromUtf8(PreisFehlertext));
 }
 
 void TForm1::FokusGewechselt(QWidget* alt, QWidget* neu) {

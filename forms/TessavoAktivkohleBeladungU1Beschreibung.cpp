@@ -2,6 +2,7 @@
 // menu, the tab order and the size. Places and sizes are in pixels.
 
 #include "DurchbruchFenster.h"
+#include "Berichtstext.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
@@ -38,7 +39,7 @@ QString Beschriftung(TListe liste) {
 } // namespace
 
 void TForm1::FensterEinrichten() {
-    setWindowTitle(u"Tessavo Aktivkohle 2018:  Abschätzung der Standzeit von Aktivkohle-Filtern"_s);
+    setWindowTitle(QString::fromUtf8(Hauptfenstertitel));
     QIcon symbol;
     for (const int groesse : {16, 32, 48}) {
         symbol.addFile(u":/icon-%1.png"_s.arg(groesse), QSize(groesse, groesse));
@@ -61,8 +62,8 @@ void TForm1::SteuerelementeErzeugen() {
     // clang-format off
     Beschreiben({
         // control                          place and size        font       properties                text, hint, picture
-        {Neu(Label1, client),               {240,   8, 117,  15}, Fenster,   Keine,                    u"Volumenstrom [m³/h]"_s},
-        {Neu(Label2, client),               {392,   8, 115,  15}, Fenster,   Keine,                    u"Aktivkohle-Inhalt [kg]"_s},
+        {Neu(Label1, client),               {240,   8, 117,  15}, Fenster,   Keine,                    QString::fromUtf8(VolumenstromBeschriftungText)},
+        {Neu(Label2, client),               {392,   8, 115,  15}, Fenster,   Keine,                    QString::fromUtf8(AKInhaltBeschriftungText)},
         {Neu(Label3, client),               { 16, 403, 292,  15}, Fenster,   Keine,                    u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von "_s},
         {Neu(Label5, client),               {432, 395,  33,  20}, Gross,     Keine,                    u"Tage"_s},
         {Neu(Image2, client),               {360, 328,  25,  25}, Fenster,   Unsichtbar},

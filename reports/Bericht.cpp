@@ -1,5 +1,6 @@
 #include "Bericht.h"
 
+#include "Berichtstext.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
 
@@ -22,14 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The e-mail and web line of the clipboard report. The printed page measures it too: the logo
-// stands after it, although the printed letterhead names another address.
-QString EmailUndWebZeile() {
-    return u"E-Mail: "_s + Hersteller::EmailBericht + u"  Web: "_s + Hersteller::Webseite;
+// The address and e-mail lines of the clipboard report; the printed page shows the address
+// line too and measures the e-mail line (the logo stands after it, although the printed
+// letterhead names another address).
+QString EmailUndWebZeileText() {
+    return QString::fromStdString(EmailUndWebZeile());
 }
 
-QString AdressZeile() {
-    return Hersteller::Strasse + u"  "_s + Hersteller::Ort;
+QString AdressZeileText() {
+    return QString::fromStdString(AdressZeile());
 }
 
 constexpr int LinkerRand = 600;
@@ -41,34 +43,34 @@ constexpr int RegelBreite = 2;
 } // namespace
 
 QString ZwischenablageText(const TBerichtDaten& daten) {
-    QStringList zeilen;
-    zeilen << daten.Fenstertitel;
-    zeilen << Hersteller::Firmenname;
-    zeilen << AdressZeile();
-    zeilen << u"Tel. "_s + Hersteller::Telefon + u"    Fax. "_s + Hersteller::Fax;
-    zeilen << EmailUndWebZeile();
-    zeilen << QString();
-    zeilen << (daten.LuftGewaehlt ? u"Reinigung von belasteter LUFT"_s
-                                  : u"Reinigung von belastetetem WASSER"_s);
-    zeilen << daten.VolumenstromBeschriftung + u'\t' + daten.Volumenstrom;
-    zeilen << daten.AKInhaltBeschriftung + u'\t' + daten.AKInhalt;
+    const std::string titel = daten.Fenstertitel.toStdString();
+    const std::string volumenstromBeschriftung = daten.VolumenstromBeschriftung.toStdString();
+    const std::string akInhaltBeschriftung = daten.AKInhaltBeschriftung.toStdString();
+    const std::string volumenstrom = daten.Volumenstrom.toStdString();
+    const std::string akInhalt = daten.AKInhalt.toStdString();
+    const std::string einheitspreis = daten.Einheitspreis.toStdString();
+    const std::string standzeit = daten.Standzeit.toStdString();
+    const std::string kosten = daten.Kosten.toStdString();
+    std::vector<std::vector<std::string>> zellen;
     for (const QStringList& reihe : daten.Zellen) {
-        QString zeile;
+        auto& zeile = zellen.emplace_back();
         for (const QString& zelle : reihe)
-            zeile += zelle + u'\t';
-        zeilen << zeile;
+            zeile.push_back(zelle.toStdString());
     }
-    zeilen << u"Voraussichtliche Standzeit bis zum Durchbruch"_s;
-    zeilen << u"bei einem Aktivkohle-Inhalt von "_s + daten.AKInhalt + u" kg: \t"_s +
-                  daten.Standzeit + u" Tage"_s;
-    zeilen << QString();
-    zeilen << u"Kosten für Aktivkohle bei einem Preis von "_s + daten.Einheitspreis +
-                  u" Euro/kg:\t"_s + daten.Kosten + u" Euro/Jahr"_s;
-
-    QString text;
-    for (const QString& zeile : zeilen)
-        text += zeile + u"\r\n"_s;
-    return text;
+    TBerichtTexte texte;
+    texte.Fenstertitel = titel;
+    texte.LuftGewaehlt = daten.LuftGewaehlt;
+    texte.VolumenstromBeschriftung = volumenstromBeschriftung;
+    texte.AKInhaltBeschriftung = akInhaltBeschriftung;
+    texte.Volumenstrom = volumenstrom;
+    texte.AKInhalt = akInhalt;
+    texte.Einheitspreis = einheitspreis;
+    texte.Standzeit = standzeit;
+    texte.Kosten = kosten;
+    texte.Zellen = &zellen;
+    std::string text;
+    ZwischenablageTextAnhaengen(texte, text);
+    return QString::fromStdString(text);
 }
 
 void BerichtKopieren(const TBerichtDaten& daten) {
@@ -110,7 +112,7 @@ TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, con
     };
 
     text(LinkerRand, 0, Hersteller::Firmenname);
-    text(LinkerRand, 1, AdressZeile());
+    text(LinkerRand, 1, AdressZeileText());
     text(LinkerRand, 2, u"Tel.: "_s + Hersteller::Telefon + u"    Fax: "_s + Hersteller::Fax);
     text(LinkerRand, 3, u"E-Mail: "_s + Hersteller::Email + u"  Web: "_s + Hersteller::Webseite);
 
@@ -161,7 +163,7 @@ TSeite SeiteBerechnen(const TBerichtDaten& daten, const TTextMessen& messen, con
 
     TZeichenSchritt bild;
     bild.Art = TZeichenSchritt::TArt::Logo;
-    bild.Punkt = QPoint(LinkerRand + breite(EmailUndWebZeile()) + Abstand, ObererRand);
+    bild.Punkt = QPoint(LinkerRand + breite(EmailUndWebZeileText()) + Abstand, ObererRand);
     bild.Groesse = logo;
     seite.append(bild);
 

@@ -1,23 +1,22 @@
 #pragma once
 // The maker's identity, the same everywhere the program shows it: the side panel, the
-// information window, the clipboard report and the printed letterhead.
+// information window, the clipboard report and the printed letterhead. The texts themselves
+// are written once, without Qt, in HerstellerDaten.h.
+
+#include "HerstellerDaten.h"
 
 #include <QString>
 
 namespace Hersteller {
-inline const QString NamensteilEins = QStringLiteral("Tessavo Gesellschaft");  // Label7
-inline const QString NamensteilZwei = QStringLiteral("für Umwelttechnik mbH"); // Label8
-// The full name after the brand word "Tessavo" (the information window writes the brand
-// in front of it).
-inline const QString NameNachMarke = QStringLiteral("Gesellschaft für Umwelttechnik mbH");
-inline const QString Firmenname = QStringLiteral("Tessavo Gesellschaft für Umwelttechnik mbH");
-inline const QString Strasse = QStringLiteral("Musterstraße 12");
-inline const QString Ort = QStringLiteral("12345 Musterstadt");
-inline const QString Telefon = QStringLiteral("0123 456789-0");
-inline const QString Fax = QStringLiteral("0123 456789-99");
-inline const QString Webseite = QStringLiteral("https://example.com");
-// Shown in the window and the information window and printed in the letterhead.
-inline const QString Email = QStringLiteral("info@example.com");
-// The clipboard report names another address of the maker.
-inline const QString EmailBericht = QStringLiteral("aktivkohle@example.com");
+inline const QString NamensteilEins = QString::fromUtf8(HerstellerDaten::NamensteilEins);
+inline const QString NamensteilZwei = QString::fromUtf8(HerstellerDaten::NamensteilZwei);
+inline const QString NameNachMarke = QString::fromUtf8(HerstellerDaten::NameNachMarke);
+inline const QString Firmenname = QString::fromUtf8(HerstellerDaten::Firmenname);
+inline const QString Strasse = QString::fromUtf8(HerstellerDaten::Strasse);
+inline const QString Ort = QString::fromUtf8(HerstellerDaten::Ort);
+inline const QString Telefon = QString::fromUtf8(HerstellerDaten::Telefon);
+inline const QString Fax = QString::fromUtf8(HerstellerDaten::Fax);
+inline const QString Webseite = QString::fromUtf8(HerstellerDaten::Webseite);
+inline const QString Email = QString::fromUtf8(HerstellerDaten::Email);
+inline const QString EmailBericht = QString::fromUtf8(HerstellerDaten::EmailBericht);
 } // namespace Hersteller

@@ -5,7 +5,15 @@ Generates random cases (all three lists, random and faulty concentrations, flows
 masses and prices, both separators), computes the expected window texts here with Python's
 decimal arithmetic, runs the pass through the driver given as argument and compares every
 line. Exits non-zero on the first difference.
+
+With "--stapel PROGRAM" the same cases go as two CSV tables (one per dialect) through the
+batch program, whose JSON output must hold the same texts, except where the batch differs from
+the window on purpose: an empty cell is 0 without a message, and a flow that cannot be read
+gives its message and no results instead of being replaced by 100.
 """
+import csv
+import io
+import json
 import random
 import re
 import subprocess
@@ -129,10 +137,9 @@ def zufallszahl(rnd, sep):
     return str(wert).replace(".", sep) if rnd.random() < 0.9 else f"{wert:g}".replace(".", sep)
 
 
-def main():
-    rnd = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 20261215)
+def zufallsfaelle(rnd, anzahl):
     faelle = []
-    for _ in range(400):
+    for _ in range(anzahl):
         liste = rnd.choice("LCP")
         sep = rnd.choice([",", ",", "."])
         flow = rnd.choice(["100", "0", "", "abc"]) if rnd.random() < 0.1 else \
@@ -141,6 +148,14 @@ def main():
         preis = None if rnd.random() < 0.1 else round(rnd.uniform(0.5, 9), 2)
         zellen = [zufallszahl(rnd, sep) for _ in LISTEN[liste][3]]
         faelle.append((liste, sep, flow, masse, preis, zellen))
+    return faelle
+
+
+def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--stapel":
+        return stapel_vergleich(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 20261216)
+    rnd = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 20261215)
+    faelle = zufallsfaelle(rnd, 400)
     eingabe = "".join(f"{l}|{s}|{f}|{m}|{'-' if p is None else repr(p)}|{';'.join(z)}\n"
                       for l, s, f, m, p, z in faelle)
     ausgabe = subprocess.run([sys.argv[1]], input=eingabe, capture_output=True, text=True, check=True).stdout
@@ -156,6 +171,84 @@ def main():
                 for a, b in zip(erwartet, block.splitlines()):
                     if a != b:
                         print("  erwartet:", repr(a), "\n  erhalten:", repr(b))
+    print(f"{len(faelle) - fehler} passed, {fehler} failed")
+    return 1 if fehler else 0
+
+
+STAPEL_MEDIUM = {"L": ("Luft", ""), "C": ("Wasser", "CKW + BTX"), "P": ("Wasser", "PAK + sonst.")}
+
+
+def stapel_erwartung(liste, sep, flow, masse, preis_text, zellen):
+    zellen = ["0" if z.strip() == "" else z for z in zellen]
+    meldungen = []
+    preis = None
+    if preis_text.strip():
+        preis = lies_zahl(preis_text, sep)
+        if preis is None:
+            meldungen.append("Fehler beim Erkennen der Zahl des Aktivkohlepreises")
+    if lies_zahl(flow, sep) is None:
+        tabelle, _, _, _, innen = erwartung(liste, sep, "100", masse, preis, zellen)
+        meldungen += ["Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"]
+        meldungen += [m[2:] for m in innen]
+        for z in tabelle[2:]:
+            z[2:] = ["", "", ""]
+        tabelle[-1][1] = ""
+        return tabelle, "-", "-", meldungen
+    tabelle, standzeit, kosten, _, innen = erwartung(liste, sep, flow, masse, preis, zellen)
+    return tabelle, standzeit, kosten, meldungen + [m[2:] for m in innen]
+
+
+def stapel_vergleich(programm, saat):
+    rnd = random.Random(saat)
+    faelle = zufallsfaelle(rnd, 600)
+    stoffe = []
+    for _, _, _, liste in LISTEN.values():
+        stoffe += [name for name, _, _ in liste if name not in stoffe]
+    fehler = 0
+    for sep, trenner, zeilenende in ((",", ";", "\r\n"), (".", ",", "\n")):
+        auswahl = []
+        for liste, s, flow, masse, preis, zellen in faelle:
+            if s != sep:
+                continue
+            art = rnd.random()
+            preis_text = "" if preis is None else (
+                "zwei" if art < 0.05 else str(preis).replace(".", sep))
+            auswahl.append((liste, sep, flow, masse, preis_text, zellen))
+        text = io.StringIO()
+        schreiber = csv.writer(text, delimiter=trenner, lineterminator=zeilenende)
+        schreiber.writerow(["Name", "Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"] + stoffe)
+        for nummer, (liste, _, flow, masse, preis_text, zellen) in enumerate(auswahl):
+            namen = [name for name, _, _ in LISTEN[liste][3]]
+            werte = dict(zip(namen, zellen))
+            # A foreign column holds nothing or a zero, which is no measurement.
+            zeile = [werte.get(n, rnd.choice(["", "0"])) for n in stoffe]
+            schreiber.writerow([f"Fall {nummer}", *STAPEL_MEDIUM[liste], flow, masse, preis_text] + zeile)
+        eingabe = ("\ufeff" if sep == "," else "") + text.getvalue()
+        lauf = subprocess.run([programm, "--format", "json"], input=eingabe.encode("utf-8"),
+                              capture_output=True)
+        if lauf.returncode not in (0, 2):
+            print("Rückgabewert", lauf.returncode, lauf.stderr.decode())
+            return 1
+        ergebnisse = json.loads(lauf.stdout.decode("utf-8"))
+        if len(ergebnisse) != len(auswahl):
+            print(f"{len(ergebnisse)} Ergebnisse für {len(auswahl)} Fälle")
+            return 1
+        for fall, objekt in zip(auswahl, ergebnisse):
+            tabelle, standzeit, kosten, meldungen = stapel_erwartung(*fall)
+            erwartet = [z[:5] for z in tabelle[2:-1]] + [tabelle[-1][1:3] + [tabelle[-1][4]], [standzeit, kosten], meldungen]
+            erhalten = [[r["stoff"]] + [r[k]["text"] for k in ("konzentration", "fracht", "beladung", "ak_verbrauch")]
+                        for r in objekt["stoffe"]]
+            summen = objekt["summen"]
+            erhalten += [[summen[k]["text"] for k in ("konzentration", "fracht", "ak_verbrauch")],
+                         [objekt["standzeit_tage"]["text"], objekt["kosten_euro_jahr"]["text"]],
+                         objekt["meldungen"]]
+            if erhalten != erwartet:
+                fehler += 1
+                if fehler <= 3:
+                    print("Fall:", fall)
+                    for a, b in zip(erwartet, erhalten):
+                        if a != b:
+                            print("  erwartet:", a, "\n  erhalten:", b)
     print(f"{len(faelle) - fehler} passed, {fehler} failed")
     return 1 if fehler else 0
 

@@ -1,0 +1,194 @@
+#include "Csv.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr std::size_t Lesemenge = 1 << 16;
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+} // namespace
+
+TCsvLeser::TCsvLeser(std::istream& eingabe) : m_Eingabe(eingabe), m_Puffer(Lesemenge) {
+    DialektErkennen();
+}
+
+bool TCsvLeser::Nachfuellen() {
+    if (m_Eof)
+        return false;
+    if (m_Pos > 0) {
+        std::memmove(m_Puffer.data(), m_Puffer.data() + m_Pos, m_Ende - m_Pos);
+        m_Ende -= m_Pos;
+        m_Pos = 0;
+    }
+    if (m_Ende == m_Puffer.size())
+        m_Puffer.resize(m_Puffer.size() * 2);
+    m_Eingabe.read(m_Puffer.data() + m_Ende,
+                   static_cast<std::streamsize>(m_Puffer.size() - m_Ende));
+    const auto gelesen = static_cast<std::size_t>(m_Eingabe.gcount());
+    if (gelesen == 0) {
+        m_Eof = true;
+        return false;
+    }
+    m_Ende += gelesen;
+    return true;
+}
+
+void TCsvLeser::DialektErkennen() {
+    // The whole first line must be in the buffer to look at it.
+    auto zeilenende = [this] {
+        return std::find(m_Puffer.begin() + static_cast<std::ptrdiff_t>(m_Pos),
+                         m_Puffer.begin() + static_cast<std::ptrdiff_t>(m_Ende), '\n');
+    };
+    while (zeilenende() == m_Puffer.begin() + static_cast<std::ptrdiff_t>(m_Ende) &&
+           Nachfuellen()) {
+    }
+    const std::string_view anfang(m_Puffer.data() + m_Pos, m_Ende - m_Pos);
+    m_Dialekt = TCsvDialekt::International();
+    m_Dialekt.Bom = anfang.starts_with(Bom);
+    if (m_Dialekt.Bom)
+        m_Pos += Bom.size();
+    bool inAnfuehrung = false;
+    for (std::size_t i = m_Pos; i < m_Ende; ++i) {
+        const char c = m_Puffer[i];
+        if (c == '"') {
+            inAnfuehrung = !inAnfuehrung;
+        } else if (!inAnfuehrung && c == ';') {
+            const bool bom = m_Dialekt.Bom;
+            m_Dialekt = TCsvDialekt::Deutsch();
+            m_Dialekt.Bom = bom;
+        } else if (!inAnfuehrung && c == '\n') {
+            m_Dialekt.CrLf = i > m_Pos && m_Puffer[i - 1] == '\r';
+            break;
+        }
+    }
+}
+
+bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
+    const char trenner = m_Dialekt.Trenner;
+    for (;;) {
+        if (m_Pos == m_Ende && !Nachfuellen())
+            return false;
+        m_Zeile = m_NaechsteZeile;
+        m_Offen = false;
+        std::size_t anzahl = 0;
+        auto neuesFeld = [&]() -> std::string& {
+            if (anzahl == felder.size())
+                felder.emplace_back();
+            std::string& feld = felder[anzahl++];
+            feld.clear();
+            return feld;
+        };
+        std::string* feld = &neuesFeld();
+        bool angefuehrt = false; // the line holds a quoted field, so it is not empty
+        // Inside a quoted field; after its closing quote; at the start of a field.
+        enum class TZustand { Anfang, Frei, Angefuehrt, NachAnfuehrung } zustand = TZustand::Anfang;
+        for (;;) {
+            if (m_Pos == m_Ende && !Nachfuellen()) {
+                m_Offen = zustand == TZustand::Angefuehrt;
+                break;
+            }
+            if (zustand == TZustand::Angefuehrt) {
+                // Everything up to the next quote is the field's text, line breaks included.
+                const char* anfang = m_Puffer.data() + m_Pos;
+                const char* ende = m_Puffer.data() + m_Ende;
+                const char* quote =
+                    static_cast<const char*>(std::memchr(anfang, '"', ende - anfang));
+                const char* bis = quote ? quote : ende;
+                m_NaechsteZeile += std::count(anfang, bis, '\n');
+                feld->append(anfang, bis);
+                m_Pos += static_cast<std::size_t>(bis - anfang);
+                if (quote) {
+                    ++m_Pos;
+                    zustand = TZustand::NachAnfuehrung;
+                }
+                continue;
+            }
+            // Outside quotes: take the run of ordinary characters at once.
+            std::size_t i = m_Pos;
+            while (i < m_Ende) {
+                const char c = m_Puffer[i];
+                if (c == trenner || c == '"' || c == '\n' || c == '\r')
+                    break;
+                ++i;
+            }
+            if (i > m_Pos) {
+                feld->append(m_Puffer.data() + m_Pos, i - m_Pos);
+                m_Pos = i;
+                zustand = TZustand::Frei;
+                continue;
+            }
+            const char c = m_Puffer[m_Pos++];
+            if (c == '"') {
+                if (zustand == TZustand::Anfang) {
+                    zustand = TZustand::Angefuehrt;
+                    angefuehrt = true;
+                } else if (zustand == TZustand::NachAnfuehrung) {
+                    feld->push_back('"'); // a doubled quote inside quotes
+                    zustand = TZustand::Angefuehrt;
+                } else {
+                    feld->push_back('"'); // a stray quote inside a field is kept as it is
+                }
+            } else if (c == trenner) {
+                feld = &neuesFeld();
+                zustand = TZustand::Anfang;
+            } else if (c == '\n') {
+                ++m_NaechsteZeile;
+                break;
+            } else { // '\r': before LF it belongs to the line ending, alone it is kept
+                if (m_Pos == m_Ende)
+                    Nachfuellen();
+                if (m_Pos < m_Ende && m_Puffer[m_Pos] == '\n') {
+                    ++m_Pos;
+                    ++m_NaechsteZeile;
+                    break;
+                }
+                feld->push_back('\r');
+                zustand = TZustand::Frei;
+            }
+        }
+        felder.resize(anzahl);
+        if (anzahl > 1 || !felder[0].empty() || angefuehrt)
+            return true;
+        if (m_Pos == m_Ende && m_Eof)
+            return false;
+    }
+}
+
+void TAusgabePuffer::Leeren() {
+    if (!m_Text.empty())
+        m_Ziel.write(m_Text.data(), static_cast<std::streamsize>(m_Text.size()));
+    m_Text.clear();
+}
+
+TCsvSchreiber::TCsvSchreiber(TAusgabePuffer& ausgabe, TCsvDialekt dialekt)
+    : m_Ausgabe(ausgabe), m_Dialekt(std::move(dialekt)) {}
+
+void TCsvSchreiber::Anfang() {
+    if (m_Dialekt.Bom)
+        m_Ausgabe.Text().append(Bom);
+}
+
+void TCsvSchreiber::Feld(std::string_view text) {
+    std::string& aus = m_Ausgabe.Text();
+    if (!m_ErstesFeld)
+        aus.push_back(m_Dialekt.Trenner);
+    m_ErstesFeld = false;
+    const char sonder[] = {m_Dialekt.Trenner, '"', '\n', '\r'};
+    if (text.find_first_of(std::string_view(sonder, sizeof sonder)) == std::string_view::npos) {
+        aus.append(text);
+        return;
+    }
+    aus.push_back('"');
+    for (const char c : text) {
+        if (c == '"')
+            aus.push_back('"');
+        aus.push_back(c);
+    }
+    aus.push_back('"');
+}
+
+void TCsvSchreiber::Zeilenende() {
+    m_Ausgabe.Text().append(m_Dialekt.CrLf ? "\r\n" : "\n");
+    m_ErstesFeld = true;
+    m_Ausgabe.Weiter();
+}

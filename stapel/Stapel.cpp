@@ -1,0 +1,536 @@
+#include "Stapel.h"
+
+#include "Berichtstext.h"
+#include "Zahlen.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string_view OhneRand(std::string_view text) {
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string_view::npos)
+        return {};
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+char Klein(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Equal without regard to the case of ASCII letters and to blanks around `text`.
+bool Gleich(std::string_view text, std::string_view name) {
+    text = OhneRand(text);
+    if (text.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (Klein(text[i]) != Klein(name[i]))
+            return false;
+    return true;
+}
+
+std::string Angefuehrt(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+constexpr struct {
+    const char* Kopf;
+    TEingabeSpalte::TArt Art;
+} Eingabespalten[] = {
+    {"Name", TEingabeSpalte::TArt::Name},
+    {"Medium", TEingabeSpalte::TArt::Medium},
+    {"Liste", TEingabeSpalte::TArt::Liste},
+    {"Volumenstrom", TEingabeSpalte::TArt::Volumenstrom},
+    {"AK-Inhalt", TEingabeSpalte::TArt::AKInhalt},
+    {"Preis", TEingabeSpalte::TArt::Preis},
+};
+
+struct TListenErgebnis {
+    TListe Liste = TListe::Luft;
+    std::string Fehler;
+};
+
+const char* MediumName(TMedium medium) {
+    return medium == TMedium::Luft ? "Luft" : "Wasser";
+}
+
+// The list of a line from its medium and list cells. A medium with one list needs no list
+// name (air); one with several (water) needs the name the user chooses the list by.
+TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName) {
+    TListenErgebnis ergebnis;
+    std::optional<TMedium> gefunden;
+    for (const TMedium m : {TMedium::Luft, TMedium::Wasser})
+        if (Gleich(medium, MediumName(m)))
+            gefunden = m;
+    if (!gefunden) {
+        ergebnis.Fehler =
+            "Unbekanntes Medium " + Angefuehrt(medium) + ": Luft oder Wasser erwartet";
+        return ergebnis;
+    }
+    std::vector<TListe> listen;
+    for (const TListe liste : AlleListen)
+        if (ListenBeschreibung(liste).Medium == *gefunden)
+            listen.push_back(liste);
+    if (listen.size() == 1) {
+        ergebnis.Liste = listen.front();
+        if (!OhneRand(listenName).empty() &&
+            !Gleich(listenName, ListenBeschreibung(listen.front()).Name))
+            ergebnis.Fehler =
+                "Liste " + Angefuehrt(listenName) + " gibt es nicht für " + MediumName(*gefunden);
+        return ergebnis;
+    }
+    std::string erwartet;
+    for (const TListe liste : listen) {
+        if (Gleich(listenName, ListenBeschreibung(liste).Name)) {
+            ergebnis.Liste = liste;
+            return ergebnis;
+        }
+        erwartet +=
+            (erwartet.empty() ? "" : " oder ") + std::string(ListenBeschreibung(liste).Name);
+    }
+    ergebnis.Fehler = "Unbekannte Liste " + Angefuehrt(listenName) + " für " +
+                      MediumName(*gefunden) + ": " + erwartet + " erwartet";
+    return ergebnis;
+}
+
+} // namespace
+
+TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
+    TKopfErgebnis ergebnis;
+    bool gefunden[std::size(Eingabespalten)] = {};
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        TEingabeSpalte spalte;
+        spalte.Kopf = std::string(OhneRand(felder[i]));
+        if (spalte.Kopf.empty()) {
+            ergebnis.Fehler = "Spalte " + std::to_string(i + 1) + " hat keinen Namen";
+            return ergebnis;
+        }
+        bool bekannt = false;
+        for (std::size_t e = 0; e < std::size(Eingabespalten); ++e) {
+            if (!Gleich(spalte.Kopf, Eingabespalten[e].Kopf))
+                continue;
+            if (gefunden[e]) {
+                ergebnis.Fehler = "Spalte " + Angefuehrt(spalte.Kopf) + " kommt zweimal vor";
+                return ergebnis;
+            }
+            gefunden[e] = true;
+            spalte.Art = Eingabespalten[e].Art;
+            bekannt = true;
+        }
+        if (!bekannt) {
+            for (const TListe liste : AlleListen) {
+                const auto katalog = ListenBeschreibung(liste).Katalog;
+                for (std::size_t platz = 0; platz < katalog.size(); ++platz)
+                    if (Gleich(spalte.Kopf, katalog[platz].Name))
+                        spalte.Platz[static_cast<int>(liste)] = static_cast<int>(platz);
+            }
+            bekannt = spalte.Platz[0] >= 0 || spalte.Platz[1] >= 0 || spalte.Platz[2] >= 0;
+            for (const auto& frueher : ergebnis.Kopf.Spalten)
+                if (bekannt && frueher.Art == TEingabeSpalte::TArt::Stoff &&
+                    Gleich(frueher.Kopf, spalte.Kopf)) {
+                    ergebnis.Fehler = "Spalte " + Angefuehrt(spalte.Kopf) + " kommt zweimal vor";
+                    return ergebnis;
+                }
+        }
+        if (!bekannt) {
+            ergebnis.Fehler = "Spalte " + Angefuehrt(spalte.Kopf) +
+                              " ist weder eine Eingabe noch ein Stoff einer Liste";
+            return ergebnis;
+        }
+        ergebnis.Kopf.Spalten.push_back(std::move(spalte));
+    }
+    for (std::size_t e = 0; e < std::size(Eingabespalten); ++e) {
+        const auto art = Eingabespalten[e].Art;
+        // Without a name the cases are known by their lines; without a list all are air.
+        if (!gefunden[e] && art != TEingabeSpalte::TArt::Name &&
+            art != TEingabeSpalte::TArt::Liste) {
+            ergebnis.Fehler = "Spalte " + Angefuehrt(Eingabespalten[e].Kopf) + " fehlt";
+            return ergebnis;
+        }
+    }
+    ergebnis.Kopf.HatName = gefunden[0];
+    return ergebnis;
+}
+
+void FallLesen(const TKopf& kopf, const std::vector<std::string>& felder, TFall& fall) {
+    fall.Name.clear();
+    fall.Medium.clear();
+    fall.Liste.clear();
+    fall.Meldungen.clear();
+    fall.Berechenbar = false;
+    TFallEingabe& eingabe = fall.Eingabe;
+    eingabe.Volumenstrom.clear();
+    eingabe.AKInhalt.clear();
+    eingabe.Preis.clear();
+
+    const std::size_t spalten = kopf.Spalten.size();
+    bool ueberzaehlig = false;
+    for (std::size_t i = spalten; i < felder.size(); ++i)
+        ueberzaehlig = ueberzaehlig || !OhneRand(felder[i]).empty();
+    if (felder.size() < spalten || ueberzaehlig) {
+        fall.Meldungen.push_back("Zeile hat " + std::to_string(felder.size()) +
+                                 " Felder, die Kopfzeile " + std::to_string(spalten));
+        return;
+    }
+
+    for (std::size_t i = 0; i < spalten; ++i) {
+        switch (kopf.Spalten[i].Art) {
+        case TEingabeSpalte::TArt::Name:
+            fall.Name = felder[i];
+            break;
+        case TEingabeSpalte::TArt::Medium:
+            fall.Medium = felder[i];
+            break;
+        case TEingabeSpalte::TArt::Liste:
+            fall.Liste = felder[i];
+            break;
+        case TEingabeSpalte::TArt::Volumenstrom:
+            eingabe.Volumenstrom = felder[i];
+            break;
+        case TEingabeSpalte::TArt::AKInhalt:
+            eingabe.AKInhalt = felder[i];
+            break;
+        case TEingabeSpalte::TArt::Preis:
+            eingabe.Preis = OhneRand(felder[i]);
+            break;
+        case TEingabeSpalte::TArt::Stoff:
+            break;
+        }
+    }
+
+    const auto liste = ListeLesen(fall.Medium, fall.Liste);
+    if (!liste.Fehler.empty()) {
+        fall.Meldungen.push_back(liste.Fehler);
+        return;
+    }
+    eingabe.Liste = liste.Liste;
+
+    const int platzIn = static_cast<int>(eingabe.Liste);
+    eingabe.Konzentrationen.resize(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)));
+    for (auto& zelle : eingabe.Konzentrationen)
+        zelle.assign("0");
+    for (std::size_t i = 0; i < spalten; ++i) {
+        const TEingabeSpalte& spalte = kopf.Spalten[i];
+        if (spalte.Art != TEingabeSpalte::TArt::Stoff)
+            continue;
+        // An empty cell is a substance not measured.
+        if (OhneRand(felder[i]).empty())
+            continue;
+        const int platz = spalte.Platz[platzIn];
+        if (platz >= 0) {
+            eingabe.Konzentrationen[static_cast<std::size_t>(platz)] = felder[i];
+            continue;
+        }
+        // A zero in the column of another list's substance is no measurement either.
+        auto wert = TextZuDouble(felder[i], ",");
+        if (!wert)
+            wert = TextZuDouble(felder[i], ".");
+        if (!wert || *wert != 0.0)
+            fall.Meldungen.push_back(Angefuehrt(spalte.Kopf) + " gehört nicht zur Liste " +
+                                     ListenBeschreibung(eingabe.Liste).Name + ": Wert " +
+                                     Angefuehrt(felder[i]) + " nicht berücksichtigt");
+    }
+    fall.Berechenbar = true;
+}
+
+std::string MeldungenText(const TFall& fall, const TStapelFenster* fenster) {
+    std::string text;
+    auto anhaengen = [&text](const std::string& meldung) {
+        if (!text.empty())
+            text += " | ";
+        text += meldung;
+    };
+    for (const auto& meldung : fall.Meldungen)
+        anhaengen(meldung);
+    if (fenster)
+        for (const auto& meldung : fenster->Meldungen())
+            anhaengen(meldung);
+    return text;
+}
+
+namespace {
+
+using TF = const TFall&;
+using TW = const TStapelFenster*;
+
+// A result text of the window, "-" for a case that could not be computed.
+void Ergebnis(TW fenster, const std::string& (*text)(const TStapelFenster&), std::string& ziel) {
+    ziel.append(fenster ? text(*fenster) : std::string("-"));
+}
+
+const std::vector<TCsvSpalte>& AlleCsvSpalten() {
+    static const std::vector<TCsvSpalte> spalten = {
+        {"Name", [](TF f, TW, std::string& z) { z.append(f.Name); }},
+        {"Medium", [](TF f, TW, std::string& z) { z.append(f.Medium); }},
+        {"Liste", [](TF f, TW, std::string& z) { z.append(f.Liste); }},
+        {"Volumenstrom", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Volumenstrom); }},
+        {"AK-Inhalt", [](TF f, TW, std::string& z) { z.append(f.Eingabe.AKInhalt); }},
+        {"Preis", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Preis); }},
+        {"Summe Fracht [kg/Tag]",
+         [](TF, TW w, std::string& z) {
+             Ergebnis(
+                 w,
+                 [](const TStapelFenster& f) -> const std::string& { return f.Summenzeile()[2]; },
+                 z);
+         }},
+        {"Summe AK-Verbrauch [kg/Tag]",
+         [](TF, TW w, std::string& z) {
+             Ergebnis(
+                 w,
+                 [](const TStapelFenster& f) -> const std::string& { return f.Summenzeile()[4]; },
+                 z);
+         }},
+        {"Standzeit [Tage]",
+         [](TF, TW w, std::string& z) {
+             Ergebnis(
+                 w,
+                 [](const TStapelFenster& f) -> const std::string& {
+                     return f.Feld(TFeld::Standzeit);
+                 },
+                 z);
+         }},
+        {"Kosten [Euro/Jahr]",
+         [](TF, TW w, std::string& z) {
+             Ergebnis(
+                 w,
+                 [](const TStapelFenster& f) -> const std::string& {
+                     return f.Feld(TFeld::Kosten);
+                 },
+                 z);
+         }},
+        {"Meldungen", [](TF f, TW w, std::string& z) { z.append(MeldungenText(f, w)); }},
+    };
+    return spalten;
+}
+
+class TCsvAusgabe : public TStapelAusgabe {
+public:
+    TCsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt, bool mitName)
+        : m_Schreiber(puffer, dialekt), m_Spalten(CsvSpalten(mitName)) {
+        m_Schreiber.Anfang();
+        for (const auto& spalte : m_Spalten)
+            m_Schreiber.Feld(spalte.Kopf);
+        m_Schreiber.Zeilenende();
+    }
+
+    void Fall(const TFall& fall, const TStapelFenster* fenster) override {
+        for (const auto& spalte : m_Spalten) {
+            m_Text.clear();
+            spalte.Text(fall, fenster, m_Text);
+            m_Schreiber.Feld(m_Text);
+        }
+        m_Schreiber.Zeilenende();
+    }
+
+private:
+    TCsvSchreiber m_Schreiber;
+    std::vector<TCsvSpalte> m_Spalten;
+    std::string m_Text;
+};
+
+void JsonText(std::string& ziel, std::string_view text) {
+    ziel.push_back('"');
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            ziel.append("\\\"");
+            break;
+        case '\\':
+            ziel.append("\\\\");
+            break;
+        case '\n':
+            ziel.append("\\n");
+            break;
+        case '\r':
+            ziel.append("\\r");
+            break;
+        case '\t':
+            ziel.append("\\t");
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                constexpr char hex[] = "0123456789abcdef";
+                ziel.append("\\u00");
+                ziel.push_back(hex[(c >> 4) & 0xF]);
+                ziel.push_back(hex[c & 0xF]);
+            } else {
+                ziel.push_back(c);
+            }
+        }
+    }
+    ziel.push_back('"');
+}
+
+// A number at full precision (the shortest text that reads back to the same double);
+// null where there is none.
+void JsonZahl(std::string& ziel, std::optional<double> wert) {
+    if (!wert || !std::isfinite(*wert)) {
+        ziel.append("null");
+        return;
+    }
+    char puffer[32];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, *wert).ptr;
+    ziel.append(puffer, ende);
+}
+
+// {"text": window text, "wert": number}
+void JsonWert(std::string& ziel, std::string_view text, std::optional<double> wert) {
+    ziel.append("{\"text\":");
+    JsonText(ziel, text);
+    ziel.append(",\"wert\":");
+    JsonZahl(ziel, wert);
+    ziel.push_back('}');
+}
+
+std::optional<double> Double(const std::optional<long double>& wert) {
+    if (!wert)
+        return std::nullopt;
+    return static_cast<double>(*wert);
+}
+
+class TJsonAusgabe : public TStapelAusgabe {
+public:
+    explicit TJsonAusgabe(TAusgabePuffer& puffer) : m_Puffer(puffer) {}
+
+    void Fall(const TFall& fall, const TStapelFenster* w) override {
+        std::string& z = m_Puffer.Text();
+        z.append(m_Erster ? "[\n" : ",\n");
+        m_Erster = false;
+        z.append("{\"quelle\":");
+        JsonText(z, fall.Quelle);
+        z.append(",\"zeile\":");
+        z.append(std::to_string(fall.Zeile));
+        z.append(",\"name\":");
+        JsonText(z, fall.Name);
+        z.append(",\"medium\":");
+        JsonText(z, fall.Medium);
+        z.append(",\"liste\":");
+        JsonText(z, fall.Liste);
+        const std::string& trenner = w ? w->Dezimaltrenner() : std::string(".");
+        z.append(",\"volumenstrom\":");
+        JsonWert(z, fall.Eingabe.Volumenstrom, TextZuDouble(fall.Eingabe.Volumenstrom, trenner));
+        z.append(",\"ak_inhalt\":");
+        const auto masse = TextZuInteger(fall.Eingabe.AKInhalt);
+        JsonWert(z, fall.Eingabe.AKInhalt,
+                 masse ? std::optional<double>(*masse) : std::optional<double>());
+        z.append(",\"preis\":");
+        JsonWert(z, fall.Eingabe.Preis, w ? w->PreisWert() : std::nullopt);
+        z.append(",\"stoffe\":[");
+        if (w) {
+            const auto& tabelle = w->Tabelle();
+            for (std::size_t zeile = 2; zeile + 1 < tabelle.size(); ++zeile) {
+                const auto& reihe = tabelle[zeile];
+                const TStoffDaten& stoff = AktuelleStoffe[zeile - 1];
+                // The working list holds numbers for the rows the pass computed.
+                const bool berechnet = !reihe[2].empty();
+                auto zahl = [berechnet](double wert) {
+                    return berechnet ? std::optional<double>(wert) : std::nullopt;
+                };
+                z.append(zeile > 2 ? ",{\"stoff\":" : "{\"stoff\":");
+                JsonText(z, reihe[0]);
+                z.append(",\"konzentration\":");
+                JsonWert(z, reihe[1], TextZuDouble(reihe[1], trenner));
+                z.append(",\"fracht\":");
+                JsonWert(z, reihe[2], zahl(stoff.Fracht));
+                z.append(",\"beladung\":");
+                JsonWert(z, reihe[3], zahl(stoff.Beladung));
+                z.append(",\"ak_verbrauch\":");
+                JsonWert(z, reihe[4], zahl(stoff.Verbrauch));
+                z.push_back('}');
+            }
+        }
+        z.append("],\"summen\":");
+        if (w) {
+            const auto& summen = w->Summenzeile();
+            const auto& werte = w->Werte();
+            z.append("{\"konzentration\":");
+            JsonWert(z, summen[1], werte.SummeKonzentration);
+            z.append(",\"fracht\":");
+            JsonWert(z, summen[2], werte.SummeFracht);
+            z.append(",\"ak_verbrauch\":");
+            JsonWert(z, summen[4], werte.SummeVerbrauch);
+            z.push_back('}');
+        } else {
+            z.append("null");
+        }
+        z.append(",\"standzeit_tage\":");
+        JsonWert(z, w ? w->Feld(TFeld::Standzeit) : "-",
+                 w ? Double(w->Werte().Standzeit) : std::nullopt);
+        z.append(",\"kosten_euro_jahr\":");
+        JsonWert(z, w ? w->Feld(TFeld::Kosten) : "-", w ? Double(w->Werte().Kosten) : std::nullopt);
+        z.append(",\"meldungen\":[");
+        bool erste = true;
+        auto meldung = [&](const std::string& text) {
+            if (!erste)
+                z.push_back(',');
+            erste = false;
+            JsonText(z, text);
+        };
+        for (const auto& text : fall.Meldungen)
+            meldung(text);
+        if (w)
+            for (const auto& text : w->Meldungen())
+                meldung(text);
+        z.append("]}");
+        m_Puffer.Weiter();
+    }
+
+    void Ende() override {
+        m_Puffer.Text().append(m_Erster ? "[]\n" : "\n]\n");
+        m_Puffer.Leeren();
+    }
+
+private:
+    TAusgabePuffer& m_Puffer;
+    bool m_Erster = true;
+};
+
+class TBerichtAusgabe : public TStapelAusgabe {
+public:
+    explicit TBerichtAusgabe(TAusgabePuffer& puffer) : m_Puffer(puffer) {}
+
+    // A case that could not be computed has no table to report; its messages say why.
+    void Fall(const TFall&, const TStapelFenster* w) override {
+        if (!w)
+            return;
+        TBerichtTexte texte;
+        texte.Fenstertitel = Hauptfenstertitel;
+        texte.LuftGewaehlt = w->Liste() == TListe::Luft;
+        texte.VolumenstromBeschriftung = VolumenstromBeschriftungText;
+        texte.AKInhaltBeschriftung = AKInhaltBeschriftungText;
+        texte.Volumenstrom = w->Feld(TFeld::Volumenstrom);
+        texte.AKInhalt = w->Feld(TFeld::AKInhalt);
+        texte.Einheitspreis = w->PreisText();
+        texte.Standzeit = w->Feld(TFeld::Standzeit);
+        texte.Kosten = w->Feld(TFeld::Kosten);
+        texte.Zellen = &w->Tabelle();
+        ZwischenablageTextAnhaengen(texte, m_Puffer.Text());
+        m_Puffer.Weiter();
+    }
+
+private:
+    TAusgabePuffer& m_Puffer;
+};
+
+} // namespace
+
+std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer) {
+    return std::make_unique<TBerichtAusgabe>(puffer);
+}
+
+std::vector<TCsvSpalte> CsvSpalten(bool mitName) {
+    std::vector<TCsvSpalte> spalten = AlleCsvSpalten();
+    if (!mitName)
+        spalten.erase(spalten.begin());
+    return spalten;
+}
+
+std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
+                                           bool mitName) {
+    return std::make_unique<TCsvAusgabe>(puffer, dialekt, mitName);
+}
+
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer) {
+    return std::make_unique<TJsonAusgabe>(puffer);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The batch: a CSV header tells what each column holds, each following line is one case, and
+// each case is computed by the pass in a TStapelFenster and written in one of three forms.
+
+#include "Csv.h"
+#include "StapelFenster.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a column of the input holds.
+struct TEingabeSpalte {
+    enum class TArt { Name, Medium, Liste, Volumenstrom, AKInhalt, Preis, Stoff };
+    TArt Art = TArt::Stoff;
+    std::string Kopf; // as the header names it
+    // For a substance: its place in each list (indexed by TListe), or -1 where it is missing.
+    int Platz[3] = {-1, -1, -1};
+};
+
+struct TKopf {
+    std::vector<TEingabeSpalte> Spalten;
+    bool HatName = false;
+};
+
+// Reads the header line. On a fault the German message naming it.
+struct TKopfErgebnis {
+    TKopf Kopf;
+    std::string Fehler;
+};
+TKopfErgebnis KopfLesen(const std::vector<std::string>& felder);
+
+// One case of the input, as read, before it is computed.
+struct TFall {
+    std::string Quelle; // file name, empty for standard input
+    long Zeile = 0;     // input line; 0 for a case file
+    std::string Name;
+    std::string Medium;
+    std::string Liste;
+    bool Berechenbar = false; // medium and list known, the line well-formed
+    TFallEingabe Eingabe;
+    std::vector<std::string> Meldungen; // found in reading, before those of the pass
+};
+
+// Reads one data line under `kopf` into `fall` (whose strings are reused).
+void FallLesen(const TKopf& kopf, const std::vector<std::string>& felder, TFall& fall);
+
+// The forms the results are written in. `fenster` is the window after the case's pass, or
+// nothing when the case could not be computed.
+class TStapelAusgabe {
+public:
+    virtual ~TStapelAusgabe() = default;
+    virtual void Fall(const TFall& fall, const TStapelFenster* fenster) = 0;
+    virtual void Ende() {}
+};
+
+// One output column of the CSV form: its header and how its text is made.
+struct TCsvSpalte {
+    const char* Kopf;
+    void (*Text)(const TFall& fall, const TStapelFenster* fenster, std::string& ziel);
+};
+// The columns in their order: the inputs (the name only if asked for), the results, the
+// messages.
+std::vector<TCsvSpalte> CsvSpalten(bool mitName);
+
+std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
+                                           bool mitName);
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer);
+// For each case the clipboard report of the window, one after another.
+std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer);
+
+// The messages of a case as one text, joined by " | ".
+std::string MeldungenText(const TFall& fall, const TStapelFenster* fenster);

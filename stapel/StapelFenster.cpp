@@ -1,0 +1,73 @@
+#include "StapelFenster.h"
+
+#include "Zahlen.h"
+
+namespace {
+constexpr int SpalteKonzentration = 1;
+constexpr int ErsteStoffzeile = 2;
+} // namespace
+
+TStapelFenster::TStapelFenster(std::string dezimaltrenner) : m_Trenner(std::move(dezimaltrenner)) {}
+
+void TStapelFenster::Rechnen(const TFallEingabe& fall) {
+    m_Liste = fall.Liste;
+    // The strings are kept from case to case, so a run of cases allocates little.
+    m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
+    for (auto& zeile : m_Tabelle) {
+        zeile.resize(5);
+        for (auto& zelle : zeile)
+            zelle.clear();
+    }
+    TabelleEinrichten(*this, fall.Liste);
+    const std::size_t stoffe = m_Tabelle.size() - 3;
+    for (std::size_t i = 0; i < stoffe && i < fall.Konzentrationen.size(); ++i)
+        m_Tabelle[i + ErsteStoffzeile][SpalteKonzentration] = fall.Konzentrationen[i];
+
+    m_Felder[static_cast<int>(TFeld::Volumenstrom)] = fall.Volumenstrom;
+    m_Felder[static_cast<int>(TFeld::AKInhalt)] = fall.AKInhalt;
+    m_Felder[static_cast<int>(TFeld::Standzeit)].clear();
+    m_Felder[static_cast<int>(TFeld::Kosten)].clear();
+    m_Beschriftung.clear();
+    m_Meldungen.clear();
+    m_VolumenstromVerworfen = false;
+
+    // The price field's own check comes first, as it does when the price is typed.
+    m_Preis = fall.Preis;
+    m_PreisWert.reset();
+    if (!m_Preis.empty()) {
+        m_PreisWert = TextZuDouble(m_Preis, m_Trenner);
+        if (!m_PreisWert)
+            m_Meldungen.emplace_back(PreisFehlertext);
+    }
+
+    m_Werte = BerechnungsDurchlauf(*this);
+
+    if (m_VolumenstromVerworfen) {
+        // The pass went on with a stand-in flow; none of what it computed belongs to this
+        // case. The table then looks as after a faulty carbon mass.
+        for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
+            for (int spalte = SpalteKonzentration + 1; spalte < 5; ++spalte)
+                m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
+        m_Tabelle.back()[SpalteKonzentration].clear();
+        m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
+        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        m_Werte = {};
+    }
+}
+
+void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
+    // The pass sets the flow only to put a stand-in for an unreadable one.
+    if (feld == TFeld::Volumenstrom) {
+        m_VolumenstromVerworfen = true;
+        return;
+    }
+    m_Felder[static_cast<int>(feld)] = text;
+}
+
+std::string TStapelFenster::Zelle(int spalte, int zeile) const {
+    return m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
+}
+
+void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
+    m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte)) = text;
+}

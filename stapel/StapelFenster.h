@@ -1,0 +1,64 @@
+#pragma once
+// The main window as the batch program sees it: the pass's window interface on plain strings.
+// It differs from the window in one way only: nothing is replaced behind the user's back. A
+// flow the pass cannot read keeps its text, and no result computed from a stand-in value is
+// shown (the window writes "100" into the field and computes with it).
+
+#include "Berechnung.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One case as the texts a user would type: the fields and the concentration cells.
+struct TFallEingabe {
+    TListe Liste = TListe::Luft;
+    std::string Volumenstrom;
+    std::string AKInhalt;
+    std::string Preis; // empty: no price given
+    // The concentration cells in the order of the list; missing cells hold "0".
+    std::vector<std::string> Konzentrationen;
+};
+
+class TStapelFenster : public TBerechnungsFenster {
+public:
+    explicit TStapelFenster(std::string dezimaltrenner);
+
+    // Sets up the table for the case's list as the window does, fills in the texts and runs
+    // one pass. Messages are collected in Meldungen, in the order the window shows them.
+    void Rechnen(const TFallEingabe& fall);
+
+    TListe Liste() const { return m_Liste; }
+    const std::vector<std::vector<std::string>>& Tabelle() const { return m_Tabelle; }
+    const std::vector<std::string>& Summenzeile() const { return m_Tabelle.back(); }
+    const std::string& Feld(TFeld feld) const { return m_Felder[static_cast<int>(feld)]; }
+    const std::string& PreisText() const { return m_Preis; }
+    const std::string& Beschriftung() const { return m_Beschriftung; }
+    const std::vector<std::string>& Meldungen() const { return m_Meldungen; }
+    // The numbers behind the texts; a flow the pass could not read leaves none.
+    const TDurchlaufWerte& Werte() const { return m_Werte; }
+    std::optional<double> PreisWert() const { return m_PreisWert; }
+
+    std::string Dezimaltrenner() const override { return m_Trenner; }
+    std::string FeldText(TFeld feld) const override { return Feld(feld); }
+    void SetzeFeldText(TFeld feld, const std::string& text) override;
+    void SetzeStandzeitBeschriftung(const std::string& text) override { m_Beschriftung = text; }
+    int Zeilenzahl() const override { return static_cast<int>(m_Tabelle.size()); }
+    std::string Zelle(int spalte, int zeile) const override;
+    void SetzeZelle(int spalte, int zeile, const std::string& text) override;
+    std::optional<double> Preis() const override { return m_PreisWert; }
+    void Informationsdialog(const std::string& text) override { m_Meldungen.push_back(text); }
+    void Meldung(const std::string& text) override { m_Meldungen.push_back(text); }
+
+private:
+    std::string m_Trenner;
+    TListe m_Liste = TListe::Luft;
+    std::vector<std::vector<std::string>> m_Tabelle; // [zeile][spalte]
+    std::string m_Felder[4];
+    std::string m_Preis;
+    std::optional<double> m_PreisWert;
+    std::string m_Beschriftung;
+    std::vector<std::string> m_Meldungen;
+    TDurchlaufWerte m_Werte;
+    bool m_VolumenstromVerworfen = false;
+};

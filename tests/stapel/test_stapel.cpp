@@ -1,0 +1,391 @@
+// The batch program: its window on plain strings against the window's, the reading of header
+// and lines with their messages, and the program's exit status and output forms.
+
+#include "FakeFenster.h"
+#include "Programm.h"
+#include "Stapel.h"
+#include "Zufallszahlen.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+
+namespace {
+
+struct TLauf {
+    int Status;
+    std::string Ausgabe;
+    std::string Fehler;
+};
+
+TLauf Starten(const std::vector<std::string>& argumente, const std::string& eingabe = "") {
+    std::istringstream ein(eingabe);
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    const int status = StapelProgramm(argumente, ein, aus, fehler);
+    return {status, aus.str(), fehler.str()};
+}
+
+std::vector<std::vector<std::string>> CsvSaetze(const std::string& text) {
+    std::istringstream strom(text);
+    TCsvLeser leser(strom);
+    std::vector<std::vector<std::string>> saetze;
+    std::vector<std::string> felder;
+    while (leser.Lesen(felder))
+        saetze.push_back(felder);
+    return saetze;
+}
+
+std::string Zufallszahl(std::mt19937& zufall, const std::string& trenner) {
+    const int art = static_cast<int>(zufall() % 100);
+    if (art < 8) {
+        const char* fehlerhaft[] = {"abc", "1.2.3", "e5", "", "-", "1,5.5"};
+        return fehlerhaft[zufall() % std::size(fehlerhaft)];
+    }
+    if (art < 30)
+        return "0";
+    return ZufallsZahltext(zufall, trenner, -5, 5000);
+}
+
+// The batch's window and the window's test double, given the same readable inputs, show the
+// same texts and messages: the batch is the window's pass and nothing else.
+TEST(StapelFenster, ZeigtDieTexteDesFenstersAufZufaelligenFaellen) {
+    InitStofflisten();
+    std::mt19937 zufall(20261216);
+    for (int i = 0; i < 600; ++i) {
+        const TListe liste = static_cast<TListe>(zufall() % 3);
+        const std::string trenner = zufall() % 3 ? "," : ".";
+        TFallEingabe eingabe;
+        eingabe.Liste = liste;
+        eingabe.Volumenstrom = Zufallszahl(zufall, trenner);
+        if (!TextZuDouble(eingabe.Volumenstrom, trenner))
+            eingabe.Volumenstrom = "100";
+        eingabe.AKInhalt = zufall() % 10 ? std::to_string(zufall() % 20000) : "80,5";
+        const bool mitPreis = zufall() % 10 != 0;
+        eingabe.Preis = mitPreis ? "2" + trenner + std::to_string(zufall() % 100) : "";
+        for (int s = 0; s < ListenLaenge(liste); ++s)
+            eingabe.Konzentrationen.push_back(Zufallszahl(zufall, trenner));
+
+        TStapelFenster stapel(trenner);
+        stapel.Rechnen(eingabe);
+
+        TFakeFenster fenster(liste);
+        fenster.Trenner = trenner;
+        fenster.Felder[TFeld::Volumenstrom] = eingabe.Volumenstrom;
+        fenster.Felder[TFeld::AKInhalt] = eingabe.AKInhalt;
+        fenster.PreisWert = TextZuDouble(eingabe.Preis, trenner);
+        for (std::size_t s = 0; s < eingabe.Konzentrationen.size(); ++s)
+            fenster.Tabelle[s + 2][1] = eingabe.Konzentrationen[s];
+        fenster.Durchlauf();
+
+        SCOPED_TRACE("Fall " + std::to_string(i));
+        EXPECT_EQ(stapel.Tabelle(), fenster.Tabelle);
+        EXPECT_EQ(stapel.Feld(TFeld::Standzeit), fenster.Felder[TFeld::Standzeit]);
+        EXPECT_EQ(stapel.Feld(TFeld::Kosten), fenster.Felder[TFeld::Kosten]);
+        std::vector<std::string> meldungen;
+        for (const auto& nachricht : fenster.Nachrichten)
+            meldungen.push_back(nachricht.Text);
+        EXPECT_EQ(stapel.Meldungen(), meldungen);
+        if (HasFailure())
+            return;
+    }
+}
+
+struct TKopfFall {
+    const char* Name;
+    std::vector<std::string> Felder;
+    std::string Fehler;
+};
+
+class Kopfzeile : public testing::TestWithParam<TKopfFall> {};
+
+TEST_P(Kopfzeile, NenntDenErstenFehler) {
+    InitStofflisten();
+    EXPECT_EQ(KopfLesen(GetParam().Felder).Fehler, GetParam().Fehler);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Kopfzeile,
+    testing::Values(
+        TKopfFall{"vollstaendig",
+                  {"Name", "Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis", "Benzol",
+                   "Naphthalin", "Chlorbenzol"},
+                  ""},
+        TKopfFall{"gross_klein_und_leerzeichen_egal",
+                  {" medium", "VOLUMENSTROM ", "ak-inhalt", "preis", " cis 1,2 dichlorethen "},
+                  ""},
+        TKopfFall{
+            "name_und_liste_nicht_noetig", {"Medium", "Volumenstrom", "AK-Inhalt", "Preis"}, ""},
+        TKopfFall{"unbekannte_spalte",
+                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", "Benzin"},
+                  "Spalte „Benzin“ ist weder eine Eingabe noch ein Stoff einer Liste"},
+        TKopfFall{"medium_fehlt",
+                  {"Volumenstrom", "AK-Inhalt", "Preis", "Benzol"},
+                  "Spalte „Medium“ fehlt"},
+        TKopfFall{"preis_fehlt", {"Medium", "Volumenstrom", "AK-Inhalt"}, "Spalte „Preis“ fehlt"},
+        TKopfFall{"eingabe_doppelt",
+                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", "medium"},
+                  "Spalte „medium“ kommt zweimal vor"},
+        TKopfFall{"stoff_doppelt",
+                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", "Benzol", "BENZOL"},
+                  "Spalte „BENZOL“ kommt zweimal vor"},
+        TKopfFall{"spalte_ohne_namen",
+                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", " "},
+                  "Spalte 5 hat keinen Namen"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// "#" stands for a number text of the window.
+struct TZeilenFall;
+void PrintTo(const TZeilenFall& fall, std::ostream* strom);
+
+struct TZeilenFall {
+    const char* Name;
+    std::string Zeile;
+    std::string Fracht;
+    std::string Verbrauch;
+    std::string Standzeit;
+    std::string Kosten;
+    std::string Meldungen;
+};
+
+void PrintTo(const TZeilenFall& fall, std::ostream* strom) {
+    *strom << fall.Zeile;
+}
+
+class Zeilen : public testing::TestWithParam<TZeilenFall> {};
+
+TEST_P(Zeilen, GebenErgebnisseUndMeldungen) {
+    const auto& fall = GetParam();
+    const std::string kopf =
+        "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Toluol;Vinylchlorid;Naphthalin\n";
+    const TLauf lauf = Starten({}, kopf + fall.Zeile + "\n");
+    EXPECT_EQ(lauf.Status, fall.Meldungen.empty() ? 0 : 2) << lauf.Fehler;
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 2u);
+    const auto& z = saetze[1];
+    ASSERT_EQ(z.size(), 10u);
+    auto pruefen = [](const std::string& text, const std::string& erwartet) {
+        if (erwartet == "#")
+            EXPECT_TRUE(TextZuDouble(text, ",")) << "keine Zahl: " << text;
+        else
+            EXPECT_EQ(text, erwartet);
+    };
+    pruefen(z[5], fall.Fracht);
+    pruefen(z[6], fall.Verbrauch);
+    pruefen(z[7], fall.Standzeit);
+    pruefen(z[8], fall.Kosten);
+    EXPECT_EQ(z[9], fall.Meldungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zeilen,
+    testing::Values(
+        TZeilenFall{"alles_lesbar", "Luft;;100;80;2,50;50;120;;", "#", "#", "#", "#", ""},
+        TZeilenFall{"leeres_feld_ist_null_ohne_meldung", "Luft;;100;80;2,50;50; ;;", "#", "#", "#",
+                    "#", ""},
+        TZeilenFall{"nichts_gemessen", "Luft;;100;80;2,50;;;;", "0,00", "0,00", "-", "-", ""},
+        TZeilenFall{"text_statt_zahl", "Luft;;100;80;2,50;50;abc;;", "#", "#", "#", "#",
+                    "Fehler in Konzentration von Toluol"},
+        TZeilenFall{"punkt_im_deutschen_dialekt", "Luft;;100;80;2,50;1.5;120;;", "#", "#", "#", "#",
+                    "Fehler in Konzentration von Benzol"},
+        TZeilenFall{"stoff_einer_anderen_liste", "Wasser;PAK + sonst.;100;80;2,50;;;5;30", "#", "#",
+                    "#", "#",
+                    "„Vinylchlorid“ gehört nicht zur Liste PAK + sonst.: Wert „5“ nicht "
+                    "berücksichtigt"},
+        TZeilenFall{"null_beim_stoff_einer_anderen_liste",
+                    "Wasser;PAK + sonst.;100;80;2,50;0;0,0;;30", "#", "#", "#", "#", ""},
+        TZeilenFall{"volumenstrom_unlesbar_wird_nicht_ersetzt", "Luft;;abc;80;2,50;50;;;", "", "",
+                    "-", "-", "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"},
+        TZeilenFall{"volumenstrom_leer", "Luft;;;80;2,50;50;;;", "", "", "-", "-",
+                    "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"},
+        TZeilenFall{"volumenstrom_und_konzentration_unlesbar", "Luft;;x;80;2,50;50;y;;", "", "",
+                    "-", "-",
+                    "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben | Fehler in "
+                    "Konzentration von Toluol"},
+        TZeilenFall{"ak_inhalt_keine_ganze_zahl", "Luft;;100;80,5;2,50;50;;;", "", "", "-", "-",
+                    "Bitte eine ganze Zahl im Feld Aktivkohleinhalt eingeben"},
+        TZeilenFall{"preis_unlesbar_nur_ohne_kosten", "Luft;;100;80;zwei;50;;;", "#", "#", "#", "-",
+                    "Fehler beim Erkennen der Zahl des Aktivkohlepreises"},
+        TZeilenFall{"preis_leer_ohne_kosten_ohne_meldung", "Luft;;100;80;;50;;;", "#", "#", "#",
+                    "-", ""},
+        TZeilenFall{"medium_und_liste_gross_klein_egal", " wasser ; ckw + btx ;100;80;2,50;50;;;",
+                    "#", "#", "#", "#", ""},
+        TZeilenFall{"medium_unbekannt", "Erde;;100;80;2,50;50;;;", "-", "-", "-", "-",
+                    "Unbekanntes Medium „Erde“: Luft oder Wasser erwartet"},
+        TZeilenFall{"liste_bei_luft", "Luft;CKW + BTX;100;80;2,50;50;;;", "-", "-", "-", "-",
+                    "Liste „CKW + BTX“ gibt es nicht für Luft"},
+        TZeilenFall{"wasser_ohne_liste", "Wasser;;100;80;2,50;50;;;", "-", "-", "-", "-",
+                    "Unbekannte Liste „“ für Wasser: CKW + BTX oder PAK + sonst. erwartet"},
+        TZeilenFall{"zu_wenige_felder", "Luft;;100;80;2,50", "-", "-", "-", "-",
+                    "Zeile hat 5 Felder, die Kopfzeile 9"},
+        TZeilenFall{"zu_viele_felder", "Luft;;100;80;2,50;1;2;3;4;5", "-", "-", "-", "-",
+                    "Zeile hat 10 Felder, die Kopfzeile 9"},
+        TZeilenFall{"leere_felder_am_ende_schaden_nicht", "Luft;;100;80;2,50;50;;;;;", "#", "#",
+                    "#", "#", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StapelProgramm, LaeuftNachFehlerhaftenZeilenWeiter) {
+    const TLauf lauf = Starten({}, "Medium;Volumenstrom;AK-Inhalt;Preis;Benzol\n"
+                                   "Luft;100;80;2,5;50\n"
+                                   "Erde;100;80;2,5;50\n"
+                                   "Luft;100;80;2,5;\"offen\n");
+    EXPECT_EQ(lauf.Status, 2);
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 4u);
+    EXPECT_EQ(saetze[1].back(), "");
+    EXPECT_EQ(saetze[2].back(), "Unbekanntes Medium „Erde“: Luft oder Wasser erwartet");
+    EXPECT_EQ(saetze[3].back(), "Anführungszeichen nicht geschlossen");
+}
+
+// Writes a temporary file that is removed again at the end of the test.
+struct TDatei {
+    std::filesystem::path Pfad;
+    TDatei(const std::string& name, const std::string& inhalt)
+        : Pfad(std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)) {
+        std::ofstream(Pfad, std::ios::binary) << inhalt;
+    }
+    ~TDatei() { std::filesystem::remove(Pfad); }
+    std::string operator*() const { return Pfad.string(); }
+};
+
+struct TStatusFall {
+    const char* Name;
+    std::string Eingabe;
+    int Status;
+    std::string Fehler; // part of standard error
+};
+
+class Rueckgabewert : public testing::TestWithParam<TStatusFall> {};
+
+TEST_P(Rueckgabewert, SagtObAllesBerechnetWurde) {
+    const auto& fall = GetParam();
+    const TLauf lauf = Starten({}, fall.Eingabe);
+    EXPECT_EQ(lauf.Status, fall.Status);
+    EXPECT_NE(lauf.Fehler.find(fall.Fehler), std::string::npos) << lauf.Fehler;
+    if (fall.Fehler.empty()) {
+        EXPECT_EQ(lauf.Fehler, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Rueckgabewert,
+    testing::Values(
+        TStatusFall{"alles_berechnet", "Medium,Volumenstrom,AK-Inhalt,Preis\nLuft,100,80,2.5\n", 0,
+                    ""},
+        TStatusFall{"nur_kopfzeile", "Medium,Volumenstrom,AK-Inhalt,Preis\r\n", 0, ""},
+        TStatusFall{"meldung_in_einer_zeile",
+                    "Medium,Volumenstrom,AK-Inhalt,Preis\nLuft,100,80,2.5\nLuft,1,2,3,4\n", 2, ""},
+        TStatusFall{"leere_eingabe", "", 1,
+                    "TessavoAktivkohleStapel: Standardeingabe: keine Kopfzeile, die Eingabe ist "
+                    "leer"},
+        TStatusFall{"unbekannte_spalte", "Medium;Volumenstrom;AK-Inhalt;Preis;Benzin\n", 1,
+                    "Kopfzeile: Spalte „Benzin“ ist weder eine Eingabe noch ein Stoff einer Liste"},
+        TStatusFall{"kopfzeile_kaputt", "Medium;\"Volumenstrom;AK-Inhalt;Preis\n", 1,
+                    "Kopfzeile: Anführungszeichen nicht geschlossen"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StapelProgramm, FehlendeDateiVerhindertDieAnderenNicht) {
+    const TDatei gut("gut.csv", "Name;Medium;Volumenstrom;AK-Inhalt;Preis;Benzol\nA;Luft;100;80;"
+                                "2,5;50\n");
+    const TLauf lauf = Starten({"/gibt/es/nicht.csv", *gut});
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_EQ(lauf.Fehler,
+              "TessavoAktivkohleStapel: Datei \"/gibt/es/nicht.csv\" kann nicht gelesen werden\n");
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[1][0], "A");
+}
+
+TEST(StapelProgramm, MehrereEingabenInEinerTabelleMitNamen) {
+    const std::string kopf = "Medium;Volumenstrom;AK-Inhalt;Preis;Benzol\n";
+    const TDatei eins("eins.csv", kopf + "Luft;100;80;2,5;50\n");
+    const TDatei zwei("zwei.csv", kopf + "Luft;200;80;2,5;50\n");
+    const TDatei anders("anders.csv", "Medium,Volumenstrom,AK-Inhalt,Preis\nLuft,1,2,3\n");
+    const TLauf lauf = Starten({*eins, *zwei, *anders});
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_NE(lauf.Fehler.find("andere CSV-Schreibweise als die erste Eingabe"), std::string::npos);
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[0][0], "Name");
+    EXPECT_EQ(saetze[1][3], "100");
+    EXPECT_EQ(saetze[2][3], "200");
+}
+
+// The output keeps the input's dialect: separator, decimal sign, byte-order mark, line end.
+TEST(StapelProgramm, SchreibtInDerSchreibweiseDerEingabe) {
+    const std::string zeile = "Luft,,\"12.5\",80,2.5,\"50\",\"120\"";
+    const TLauf international =
+        Starten({}, "Medium,Liste,Volumenstrom,AK-Inhalt,Preis,Benzol,Toluol\n" + zeile + "\n");
+    EXPECT_EQ(international.Ausgabe,
+              "Medium,Liste,Volumenstrom,AK-Inhalt,Preis,Summe Fracht [kg/Tag],"
+              "Summe AK-Verbrauch [kg/Tag],Standzeit [Tage],Kosten [Euro/Jahr],Meldungen\n"
+              "Luft,,12.5,80,2.5,0.051,0.48,170,440,\n");
+    const TLauf deutsch = Starten({}, "\xEF\xBB\xBFMedium;Liste;Volumenstrom;AK-Inhalt;Preis;"
+                                      "Benzol;Toluol\r\nLuft;;12,5;80;2,5;50;120\r\n");
+    EXPECT_EQ(deutsch.Ausgabe,
+              "\xEF\xBB\xBFMedium;Liste;Volumenstrom;AK-Inhalt;Preis;Summe Fracht [kg/Tag];"
+              "Summe AK-Verbrauch [kg/Tag];Standzeit [Tage];Kosten [Euro/Jahr];Meldungen\r\n"
+              "Luft;;12,5;80;2,5;0,051;0,48;170;440;\r\n");
+}
+
+TEST(StapelProgramm, BerichtIstDerTextDerZwischenablage) {
+    const TLauf lauf =
+        Starten({"--format", "bericht"}, "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Naphthalin\n"
+                                         "Wasser;PAK + sonst.;10;500;1,80;30\n"
+                                         "Erde;;1;1;1;1\n");
+    EXPECT_EQ(lauf.Status, 2);
+    EXPECT_EQ(lauf.Fehler, "TessavoAktivkohleStapel: Standardeingabe: Zeile 3: Unbekanntes "
+                           "Medium „Erde“: Luft oder Wasser erwartet\n");
+    const std::string& text = lauf.Ausgabe;
+    EXPECT_TRUE(text.starts_with("Tessavo Aktivkohle 2018:  Abschätzung der Standzeit von "
+                                 "Aktivkohle-Filtern\r\n"));
+    EXPECT_NE(text.find("Reinigung von belastetetem WASSER\r\nVolumenstrom [m³/h]\t10\r\n"
+                        "Aktivkohle-Inhalt [kg]\t500\r\nPAK und\tKonzentration\t"),
+              std::string::npos);
+    EXPECT_NE(text.find("Naphthalin\t30\t0,0072\t3,1\t0,23\t\r\n"), std::string::npos);
+    EXPECT_TRUE(text.ends_with("Kosten für Aktivkohle bei einem Preis von 1,80 Euro/kg:\t150 "
+                               "Euro/Jahr\r\n"));
+}
+
+TEST(StapelProgramm, JsonMitZahlenUndTexten) {
+    const TLauf lauf =
+        Starten({"--format=json"}, "Name,Medium,Volumenstrom,AK-Inhalt,Preis,Benzol\n"
+                                   "\"Filter \"\"A\"\"\",Luft,100,80,2.5,50\n");
+    EXPECT_EQ(lauf.Status, 0);
+    EXPECT_TRUE(lauf.Ausgabe.starts_with("[\n{\"quelle\":\"\",\"zeile\":2,\"name\":\"Filter "
+                                         "\\\"A\\\"\",\"medium\":\"Luft\""))
+        << lauf.Ausgabe;
+    EXPECT_NE(lauf.Ausgabe.find("{\"stoff\":\"Benzol\",\"konzentration\":{\"text\":\"50\","
+                                "\"wert\":50},\"fracht\":{\"text\":\"0.12\",\"wert\":0.12}"),
+              std::string::npos);
+    EXPECT_NE(lauf.Ausgabe.find("\"standzeit_tage\":{\"text\":\"51\",\"wert\":50.8"),
+              std::string::npos);
+    EXPECT_TRUE(lauf.Ausgabe.ends_with("\"meldungen\":[]}\n]\n"));
+    EXPECT_EQ(Starten({"-f", "json"}, "Medium,Volumenstrom,AK-Inhalt,Preis\n").Ausgabe, "[]\n");
+}
+
+TEST(StapelProgramm, HilfeUndVersionAufDeutsch) {
+    const TLauf hilfe = Starten({"--help"});
+    EXPECT_EQ(hilfe.Status, 0);
+    EXPECT_TRUE(
+        hilfe.Ausgabe.starts_with("Aufruf: TessavoAktivkohleStapel [Optionen] [Datei ...]"));
+    EXPECT_NE(hilfe.Ausgabe.find("Rückgabewert"), std::string::npos);
+    const TLauf version = Starten({"-v"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_TRUE(version.Ausgabe.starts_with("TessavoAktivkohleStapel 1."));
+    for (const auto& [argumente, meldung] :
+         {std::pair<std::vector<std::string>, std::string>{{"--unsinn"},
+                                                           "Unbekannte Option \"--unsinn\""},
+          {{"-f"}, "Die Option -f braucht ein Format (csv, bericht, json)"},
+          {{"-f", "xml"}, "Unbekanntes Format \"xml\": csv, bericht oder json"}}) {
+        const TLauf falsch = Starten(argumente);
+        EXPECT_EQ(falsch.Status, 1);
+        EXPECT_EQ(falsch.Fehler, "TessavoAktivkohleStapel: " + meldung +
+                                     "\nHilfe: TessavoAktivkohleStapel --help\n");
+    }
+}
+
+} // namespace

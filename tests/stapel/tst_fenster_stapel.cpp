@@ -1,0 +1,174 @@
+// The batch program's report text against the real main window's clipboard text, case by
+// case, on random cases of all three lists: the same inputs set in the window (medium and list
+// clicked, fields and cells filled, "Kopieren" clicked) and written as one CSV table for the
+// batch. Runs under the locale given by the test's environment, so both dialects are covered.
+
+#include "Csv.h"
+#include "ErgebnisTabelle.h"
+#include "Meldungen.h"
+#include "Programm.h"
+#include "Stoffliste.h"
+#include "TessavoAktivkohleBeladungU1.h"
+#include "Zahlen.h"
+#include "Zufallszahlen.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TStille : TMeldungen {
+    void Informationsdialog(QWidget*, const QString&) override {}
+    void Meldung(QWidget*, const QString&) override {}
+    void Fehlerbox(QWidget*, const QString&) override {}
+};
+
+struct TFall {
+    TListe Liste;
+    std::string Volumenstrom;
+    std::string AKInhalt;
+    std::string Preis;
+    std::vector<std::string> Zellen;
+};
+
+} // namespace
+
+class TestFensterUndStapel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gleicherBerichtWieDasFenster() {
+        QTemporaryDir konfiguration;
+        qputenv("HOME", konfiguration.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (konfiguration.path() + u"/.config"_s).toLocal8Bit());
+        const std::string trenner = QLocale::system().decimalPoint().toStdString();
+        const TCsvDialekt dialekt =
+            trenner == "," ? TCsvDialekt::Deutsch() : TCsvDialekt::International();
+
+        std::mt19937 zufall(1416);
+        std::vector<TFall> faelle;
+        for (int i = 0; i < 60; ++i) {
+            TFall fall{static_cast<TListe>(zufall() % 3),
+                       ZufallsZahltext(zufall, trenner, 0, 3000),
+                       zufall() % 10 ? std::to_string(1 + zufall() % 20000) : "80" + trenner + "5",
+                       ZufallsZahltext(zufall, trenner, 0, 9),
+                       {}};
+            // Cells the window reads as numbers, as zero and as text it refuses.
+            for (int s = 0; s < ListenLaenge(fall.Liste); ++s) {
+                const int art = static_cast<int>(zufall() % 10);
+                fall.Zellen.push_back(art < 2   ? "0"
+                                      : art < 3 ? "abc"
+                                                : ZufallsZahltext(zufall, trenner, 0, 5000));
+            }
+            faelle.push_back(fall);
+        }
+
+        TStille stille;
+        TForm1 fenster(&stille);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        std::string imFenster;
+        for (const TFall& fall : faelle) {
+            // Each case starts from a freshly set-up table, as each line of the batch does:
+            // the window keeps the sum of the concentrations of the last pass that got so far.
+            if (fall.Liste == TListe::Luft) {
+                fenster.RadioButtonWasser->click();
+                fenster.RadioButtonLuft->click();
+            } else {
+                fenster.RadioButtonLuft->click();
+                fenster.RadioButtonWasser->click();
+                (fall.Liste == TListe::CKWBTX ? fenster.RadioButtonCKWBTX : fenster.RadioButtonPAK)
+                    ->click();
+            }
+            fenster.EditEinheitspreis->setText(QString::fromStdString(fall.Preis));
+            fenster.EditVolumenstrom->setText(QString::fromStdString(fall.Volumenstrom));
+            fenster.EditAKInhalt->setText(QString::fromStdString(fall.AKInhalt));
+            for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
+                fenster.StringGrid1->item(static_cast<int>(s) + 2, 1)
+                    ->setText(QString::fromStdString(fall.Zellen[s]));
+            fenster.BitBtnKopieren->click();
+            std::string text = QApplication::clipboard()->text().toStdString();
+            // Beside a faulty carbon mass the pass stops early, and the window still shows the
+            // concentration sum of the passes its field changes ran before; the batch has no
+            // earlier pass and shows nothing there.
+            if (!TextZuInteger(fall.AKInhalt)) {
+                const auto summen = text.find("Summen\t0\t");
+                QVERIFY(summen != std::string::npos);
+                text.erase(summen + 7, 1);
+            }
+            imFenster += text;
+        }
+
+        std::ostringstream tabelle;
+        {
+            TAusgabePuffer puffer(tabelle);
+            TCsvSchreiber schreiber(puffer, dialekt);
+            std::vector<std::string> stoffe;
+            for (const TStoffArray* katalog : {&StoffListeLuft, &StoffListeCKWBTX, &StoffListePAK})
+                for (const auto& stoff : *katalog)
+                    if (!stoff.Name.empty() &&
+                        std::find(stoffe.begin(), stoffe.end(), stoff.Name) == stoffe.end())
+                        stoffe.push_back(stoff.Name);
+            for (const char* kopf : {"Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"})
+                schreiber.Feld(kopf);
+            for (const auto& stoff : stoffe)
+                schreiber.Feld(stoff);
+            schreiber.Zeilenende();
+            for (const TFall& fall : faelle) {
+                schreiber.Feld(fall.Liste == TListe::Luft ? "Luft" : "Wasser");
+                schreiber.Feld(fall.Liste == TListe::Luft     ? ""
+                               : fall.Liste == TListe::CKWBTX ? "CKW + BTX"
+                                                              : "PAK + sonst.");
+                schreiber.Feld(fall.Volumenstrom);
+                schreiber.Feld(fall.AKInhalt);
+                schreiber.Feld(fall.Preis);
+                const TStoffArray& katalog = fall.Liste == TListe::Luft     ? StoffListeLuft
+                                             : fall.Liste == TListe::CKWBTX ? StoffListeCKWBTX
+                                                                            : StoffListePAK;
+                for (const auto& stoff : stoffe) {
+                    std::string zelle;
+                    for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
+                        if (katalog[s + 1].Name == stoff)
+                            zelle = fall.Zellen[s];
+                    schreiber.Feld(zelle);
+                }
+                schreiber.Zeilenende();
+            }
+        }
+        std::istringstream ein(tabelle.str());
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        StapelProgramm({"--format", "bericht"}, ein, aus, fehler);
+        const std::string imStapel = aus.str();
+
+        // Compared line by line, so that a difference names its place.
+        std::istringstream a(imFenster);
+        std::istringstream b(imStapel);
+        std::string zeileA;
+        std::string zeileB;
+        int nummer = 0;
+        while (std::getline(a, zeileA)) {
+            ++nummer;
+            QVERIFY2(std::getline(b, zeileB),
+                     qPrintable(u"Stapel endet vor Zeile %1"_s.arg(nummer)));
+            QCOMPARE(QString::fromStdString(zeileB), QString::fromStdString(zeileA));
+        }
+        QVERIFY(!std::getline(b, zeileB));
+        QVERIFY(nummer > 60 * 20);
+    }
+};
+
+QTEST_MAIN(TestFensterUndStapel)
+#include "tst_fenster_stapel.moc"
