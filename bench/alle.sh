@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them all, printing one table: the calculation
-# pass in the core and in the main window, the number text, the breakthrough order, the two reports, and the
-# start-up time and memory beside a bare Qt window (offscreen, and under Xvfb when
-# xvfb-run is installed). Medians of 5 repetitions; start-up medians of 11 starts.
+# pass in the core and in the main window, the number text, the breakthrough order, the two
+# reports, case files, the batch program, and the start-up time and memory beside a bare Qt
+# window (offscreen, and under Xvfb when xvfb-run is installed). Medians of 5 repetitions;
+# start-up medians of 11 starts.
 # Usage: bench/alle.sh [build folder]   (default build-bench; machine should be quiet)
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bau="${1:-$wurzel/build-bench}"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)" \
-    --target bench_calc bench_konkurrenz bench_fenster bench_bericht bench_faelle bench_start >/dev/null
+    --target bench_calc bench_konkurrenz bench_fenster bench_bericht bench_faelle bench_start \
+    bench_stapel >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 konfiguration="$(mktemp -d)"
@@ -48,6 +50,14 @@ gb bench_faelle 's#^\| DateiLesen/([A-Za-z]+)#| case file read and checked, \1#;
                  s#^\| DateiSchreiben/([A-Za-z]+)#| case file written (with its flush), \1#;
                  s#^\| Fenster/Oeffnen_([A-Za-z]+)#| case opened in the window (with its pass), \1#;
                  s#^\| Fenster/Speichern_([A-Za-z]+)#| case saved from the window (with its pass), \1#'
+# The batch program: cases per second beside Python's csv module reading the same table, and
+# the peak memory of whole runs over 10 000 and 1 000 000 lines.
+"$bau/bench/bench_stapel" --benchmark_format=csv 2>/dev/null |
+    awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) spalte[$i] = i; next }
+             { gsub(/"/, "", $1) }
+             $1 ~ /^Stapel/ { printf "| batch program, 100 000 air cases read, computed, written | %.0f cases/s | | |\n", $spalte["items_per_second"] }
+             $1 ~ /^PythonLesen/ { printf "| Python csv module, merely reading the same table | %.0f lines/s | | |\n", $spalte["items_per_second"] }
+             $1 ~ /^Spitzenspeicher/ { split($1, teil, "/"); printf "| batch program, peak memory for %s lines | %.1f MiB | | |\n", teil[2], $spalte["\"Spitzenspeicher_KiB\""] / 1024 }'
 "$bau/bench/bench_start" 11 2>/dev/null
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$bau/bench/bench_start" 11 \

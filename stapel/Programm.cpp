@@ -138,7 +138,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
     std::unique_ptr<TStapelAusgabe> stapelAusgabe;
     std::optional<TCsvDialekt> ausgabeDialekt;
     std::vector<std::string> felder;
-    TFall fall;
+    TStapelFall fall;
 
     for (const std::string& datei : aufruf.Dateien) {
         std::ifstream datenstrom;
@@ -193,7 +193,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
         fall.Quelle = datei == "-" ? std::string() : datei;
         while (leser.Lesen(felder)) {
             fall.Zeile = leser.Zeile();
-            FallLesen(kopf.Kopf, felder, fall);
+            ZeileLesen(kopf.Kopf, felder, fall);
             if (leser.OffenesAnfuehrungszeichen()) {
                 fall.Meldungen.assign(1, "Anführungszeichen nicht geschlossen");
                 fall.Berechenbar = false;

@@ -153,7 +153,7 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
     return ergebnis;
 }
 
-void FallLesen(const TKopf& kopf, const std::vector<std::string>& felder, TFall& fall) {
+void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall) {
     fall.Name.clear();
     fall.Medium.clear();
     fall.Liste.clear();
@@ -234,7 +234,7 @@ void FallLesen(const TKopf& kopf, const std::vector<std::string>& felder, TFall&
     fall.Berechenbar = true;
 }
 
-std::string MeldungenText(const TFall& fall, const TStapelFenster* fenster) {
+std::string MeldungenText(const TStapelFall& fall, const TStapelFenster* fenster) {
     std::string text;
     auto anhaengen = [&text](const std::string& meldung) {
         if (!text.empty())
@@ -251,7 +251,7 @@ std::string MeldungenText(const TFall& fall, const TStapelFenster* fenster) {
 
 namespace {
 
-using TF = const TFall&;
+using TF = const TStapelFall&;
 using TW = const TStapelFenster*;
 
 // A result text of the window, "-" for a case that could not be computed.
@@ -314,7 +314,7 @@ public:
         m_Schreiber.Zeilenende();
     }
 
-    void Fall(const TFall& fall, const TStapelFenster* fenster) override {
+    void Fall(const TStapelFall& fall, const TStapelFenster* fenster) override {
         for (const auto& spalte : m_Spalten) {
             m_Text.clear();
             spalte.Text(fall, fenster, m_Text);
@@ -393,7 +393,7 @@ class TJsonAusgabe : public TStapelAusgabe {
 public:
     explicit TJsonAusgabe(TAusgabePuffer& puffer) : m_Puffer(puffer) {}
 
-    void Fall(const TFall& fall, const TStapelFenster* w) override {
+    void Fall(const TStapelFall& fall, const TStapelFenster* w) override {
         std::string& z = m_Puffer.Text();
         z.append(m_Erster ? "[\n" : ",\n");
         m_Erster = false;
@@ -491,7 +491,7 @@ public:
     explicit TBerichtAusgabe(TAusgabePuffer& puffer) : m_Puffer(puffer) {}
 
     // A case that could not be computed has no table to report; its messages say why.
-    void Fall(const TFall&, const TStapelFenster* w) override {
+    void Fall(const TStapelFall&, const TStapelFenster* w) override {
         if (!w)
             return;
         TBerichtTexte texte;

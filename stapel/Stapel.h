@@ -32,7 +32,7 @@ struct TKopfErgebnis {
 TKopfErgebnis KopfLesen(const std::vector<std::string>& felder);
 
 // One case of the input, as read, before it is computed.
-struct TFall {
+struct TStapelFall {
     std::string Quelle; // file name, empty for standard input
     long Zeile = 0;     // input line; 0 for a case file
     std::string Name;
@@ -44,21 +44,21 @@ struct TFall {
 };
 
 // Reads one data line under `kopf` into `fall` (whose strings are reused).
-void FallLesen(const TKopf& kopf, const std::vector<std::string>& felder, TFall& fall);
+void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall);
 
 // The forms the results are written in. `fenster` is the window after the case's pass, or
 // nothing when the case could not be computed.
 class TStapelAusgabe {
 public:
     virtual ~TStapelAusgabe() = default;
-    virtual void Fall(const TFall& fall, const TStapelFenster* fenster) = 0;
+    virtual void Fall(const TStapelFall& fall, const TStapelFenster* fenster) = 0;
     virtual void Ende() {}
 };
 
 // One output column of the CSV form: its header and how its text is made.
 struct TCsvSpalte {
     const char* Kopf;
-    void (*Text)(const TFall& fall, const TStapelFenster* fenster, std::string& ziel);
+    void (*Text)(const TStapelFall& fall, const TStapelFenster* fenster, std::string& ziel);
 };
 // The columns in their order: the inputs (the name only if asked for), the results, the
 // messages.
@@ -71,4 +71,4 @@ std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer);
 std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer);
 
 // The messages of a case as one text, joined by " | ".
-std::string MeldungenText(const TFall& fall, const TStapelFenster* fenster);
+std::string MeldungenText(const TStapelFall& fall, const TStapelFenster* fenster);

@@ -35,7 +35,7 @@ struct TStille : TMeldungen {
     void Fehlerbox(QWidget*, const QString&) override {}
 };
 
-struct TFall {
+struct TZufallsFall {
     TListe Liste;
     std::string Volumenstrom;
     std::string AKInhalt;
@@ -58,13 +58,14 @@ private slots:
             trenner == "," ? TCsvDialekt::Deutsch() : TCsvDialekt::International();
 
         std::mt19937 zufall(1416);
-        std::vector<TFall> faelle;
+        std::vector<TZufallsFall> faelle;
         for (int i = 0; i < 60; ++i) {
-            TFall fall{static_cast<TListe>(zufall() % 3),
-                       ZufallsZahltext(zufall, trenner, 0, 3000),
-                       zufall() % 10 ? std::to_string(1 + zufall() % 20000) : "80" + trenner + "5",
-                       ZufallsZahltext(zufall, trenner, 0, 9),
-                       {}};
+            TZufallsFall fall{static_cast<TListe>(zufall() % 3),
+                              ZufallsZahltext(zufall, trenner, 0, 3000),
+                              zufall() % 10 ? std::to_string(1 + zufall() % 20000)
+                                            : "80" + trenner + "5",
+                              ZufallsZahltext(zufall, trenner, 0, 9),
+                              {}};
             // Cells the window reads as numbers, as zero and as text it refuses.
             for (int s = 0; s < ListenLaenge(fall.Liste); ++s) {
                 const int art = static_cast<int>(zufall() % 10);
@@ -80,7 +81,7 @@ private slots:
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         std::string imFenster;
-        for (const TFall& fall : faelle) {
+        for (const TZufallsFall& fall : faelle) {
             // Each case starts from a freshly set-up table, as each line of the batch does:
             // the window keeps the sum of the concentrations of the last pass that got so far.
             if (fall.Liste == TListe::Luft) {
@@ -126,11 +127,10 @@ private slots:
             for (const auto& stoff : stoffe)
                 schreiber.Feld(stoff);
             schreiber.Zeilenende();
-            for (const TFall& fall : faelle) {
+            for (const TZufallsFall& fall : faelle) {
                 schreiber.Feld(fall.Liste == TListe::Luft ? "Luft" : "Wasser");
-                schreiber.Feld(fall.Liste == TListe::Luft     ? ""
-                               : fall.Liste == TListe::CKWBTX ? "CKW + BTX"
-                                                              : "PAK + sonst.");
+                schreiber.Feld(fall.Liste == TListe::Luft ? ""
+                                                          : ListenBeschreibung(fall.Liste).Name);
                 schreiber.Feld(fall.Volumenstrom);
                 schreiber.Feld(fall.AKInhalt);
                 schreiber.Feld(fall.Preis);
