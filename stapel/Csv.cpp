@@ -8,7 +8,10 @@ constexpr std::size_t Lesemenge = 1 << 16;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 } // namespace
 
-TCsvLeser::TCsvLeser(std::istream& eingabe) : m_Eingabe(eingabe), m_Puffer(Lesemenge) {
+TCsvLeser::TCsvLeser(std::istream& eingabe, std::string_view vorlauf)
+    : m_Eingabe(eingabe), m_Puffer(std::max(Lesemenge, vorlauf.size())) {
+    std::copy(vorlauf.begin(), vorlauf.end(), m_Puffer.begin());
+    m_Ende = vorlauf.size();
     DialektErkennen();
 }
 

@@ -24,7 +24,8 @@ struct TCsvDialekt {
 class TCsvLeser {
 public:
     // The dialect is told by the first line: a ';' outside quotes makes it the German one.
-    explicit TCsvLeser(std::istream& eingabe);
+    // `vorlauf` is text already taken from the stream, read before the stream's rest.
+    explicit TCsvLeser(std::istream& eingabe, std::string_view vorlauf = {});
 
     // Reads the next record; false at the end of the input. Lines with nothing on them are
     // skipped. The strings of `felder` are reused, so reading allocates nothing once they

@@ -132,6 +132,23 @@ TEST(CsvLesen, MeldetEinNieGeschlossenesAnfuehrungszeichen) {
     EXPECT_FALSE(leser.Lesen(felder));
 }
 
+// What was taken from the stream to look at it is read as the table's start.
+TEST(CsvLesen, VorlaufUndRestDesStromsSindEineTabelle) {
+    const std::string text = "\xEF\xBB\xBF\"a;1\";b\r\nx;\"y\nz\"\r\n";
+    const auto ganz = AllesLesen(text);
+    for (std::size_t teilung = 0; teilung <= text.size(); ++teilung) {
+        std::istringstream rest(text.substr(teilung));
+        TCsvLeser leser(rest, std::string_view(text).substr(0, teilung));
+        TSaetze saetze;
+        std::vector<std::string> felder;
+        while (leser.Lesen(felder))
+            saetze.push_back(felder);
+        EXPECT_EQ(saetze, ganz) << teilung;
+        EXPECT_TRUE(leser.Dialekt().Bom);
+        EXPECT_EQ(leser.Dialekt().Trenner, ';');
+    }
+}
+
 TEST(CsvLesen, LiestLangeZeilenUeberDiePuffergrenzeHinweg) {
     const std::string lang(200000, 'x');
     const auto saetze = AllesLesen("a;b\n\"" + lang + "\";" + lang + "\n1;2\n");
