@@ -1,8 +1,11 @@
 #include "Programm.h"
 
 #include "Stapel.h"
+#include "StapelFalldatei.h"
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 
 #ifndef STAPEL_VERSION
@@ -16,9 +19,9 @@ constexpr const char* Programmname = "TessavoAktivkohleStapel";
 constexpr const char* Hilfetext = R"(Aufruf: TessavoAktivkohleStapel [Optionen] [Datei ...]
 
 Berechnet Standzeit und Kosten von Aktivkohle-Filtern für viele Fälle auf einmal, genau so
-wie das Programmfenster "Tessavo Aktivkohle 2018". Jede Zeile einer CSV-Tabelle ist ein Fall.
-Gelesen wird aus den genannten Dateien, ohne Datei oder bei "-" von der Standardeingabe;
-geschrieben wird auf die Standardausgabe.
+wie das Programmfenster "Tessavo Aktivkohle 2018". Jede Zeile einer CSV-Tabelle ist ein Fall,
+ebenso jede Falldatei des Programms (.aktivkohle). Gelesen wird aus den genannten Dateien,
+ohne Datei oder bei "-" von der Standardeingabe; geschrieben wird auf die Standardausgabe.
 
 Optionen:
   -f, --format FORMAT  csv: eine Zeile je Fall mit den Summen, der Standzeit, den
@@ -33,7 +36,7 @@ Optionen:
 CSV-Eingabe: UTF-8, auf Wunsch mit Byte-Order-Mark, Zeilenenden LF oder CR LF, Felder mit
 Anführungszeichen wie in Tabellenkalkulationen. Die Kopfzeile bestimmt die Schreibweise:
 mit ";" zwischen den Feldern gilt das Dezimalkomma, mit "," der Dezimalpunkt. Die
-CSV-Ausgabe folgt der Schreibweise der ersten Eingabe.
+CSV-Ausgabe folgt der Schreibweise der ersten Eingabe (nach einer Falldatei: deutsch).
 
 Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
   Name          eine Bezeichnung des Falls (nicht nötig)
@@ -46,7 +49,8 @@ Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
   mg/m³ (Luft) oder µg/l (Wasser); eine fehlende Spalte oder ein leeres Feld gilt als 0.
 
 Rückgabewert: 0, wenn jeder Fall ohne Meldung berechnet wurde; 1, wenn eine Eingabe nicht
-verwendet werden konnte (Datei fehlt, Kopfzeile fehlerhaft, unbekannte Spalte); 2, wenn
+verwendet werden konnte (Datei fehlt, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei
+fehlerhaft); 2, wenn
 Fälle Meldungen tragen.
 )";
 
@@ -103,6 +107,19 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
     return aufruf;
 }
 
+std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(TFormat format, TAusgabePuffer& puffer,
+                                               const TCsvDialekt& dialekt, bool mitName) {
+    switch (format) {
+    case TFormat::Csv:
+        return CsvAusgabe(puffer, dialekt, mitName);
+    case TFormat::Bericht:
+        return BerichtAusgabe(puffer);
+    case TFormat::Json:
+        break;
+    }
+    return JsonAusgabe(puffer);
+}
+
 std::string Ort(const std::string& datei) {
     return datei == "-" ? std::string("Standardeingabe") : datei;
 }
@@ -151,7 +168,43 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
             }
         }
         std::istream& strom = datei == "-" ? eingabe : datenstrom;
-        TCsvLeser leser(strom);
+        // A case file or a table: told by the first characters, which are kept for the reader.
+        std::string vorlauf;
+        while (vorlauf.size() < 64) {
+            const int zeichen = strom.get();
+            if (zeichen == std::char_traits<char>::eof())
+                break;
+            vorlauf.push_back(static_cast<char>(zeichen));
+            if (zeichen == '\n')
+                break;
+        }
+        if (IstFalldatei(vorlauf)) {
+            vorlauf.append(std::istreambuf_iterator<char>(strom), {});
+            if (!ausgabeDialekt) {
+                ausgabeDialekt = TCsvDialekt::Deutsch();
+                stapelAusgabe = AusgabeAnlegen(aufruf.Format, puffer, *ausgabeDialekt, true);
+            }
+            fall.Quelle = datei == "-" ? std::string() : datei;
+            fall.Zeile = 0;
+            fall.Name = datei == "-" ? std::string() : std::filesystem::path(datei).stem().string();
+            if (const auto fehlerText =
+                    FalldateiLesen(vorlauf, ausgabeDialekt->Dezimaltrenner, fall)) {
+                fehler << Programmname << ": " << Ort(datei) << ": " << *fehlerText << '\n';
+                melden(1);
+                continue;
+            }
+            TStapelFenster fenster(ausgabeDialekt->Dezimaltrenner);
+            fenster.Rechnen(fall.Eingabe);
+            stapelAusgabe->Fall(fall, &fenster);
+            if (!fenster.Meldungen().empty()) {
+                melden(2);
+                if (aufruf.Format == TFormat::Bericht)
+                    fehler << Programmname << ": " << Ort(datei) << ": "
+                           << MeldungenText(fall, &fenster) << '\n';
+            }
+            continue;
+        }
+        TCsvLeser leser(strom, vorlauf);
         const auto eingabeFehler = [&](const std::string& text) {
             fehler << Programmname << ": " << Ort(datei) << ": " << text << '\n';
             melden(1);
@@ -171,18 +224,8 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
         }
         if (!ausgabeDialekt) {
             ausgabeDialekt = leser.Dialekt();
-            const bool mitName = kopf.Kopf.HatName || aufruf.Dateien.size() > 1;
-            switch (aufruf.Format) {
-            case TFormat::Csv:
-                stapelAusgabe = CsvAusgabe(puffer, *ausgabeDialekt, mitName);
-                break;
-            case TFormat::Bericht:
-                stapelAusgabe = BerichtAusgabe(puffer);
-                break;
-            case TFormat::Json:
-                stapelAusgabe = JsonAusgabe(puffer);
-                break;
-            }
+            stapelAusgabe = AusgabeAnlegen(aufruf.Format, puffer, *ausgabeDialekt,
+                                           kopf.Kopf.HatName || aufruf.Dateien.size() > 1);
         } else if (aufruf.Format == TFormat::Csv &&
                    leser.Dialekt().Trenner != ausgabeDialekt->Trenner) {
             eingabeFehler("andere CSV-Schreibweise als die erste Eingabe");

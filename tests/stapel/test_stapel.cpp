@@ -2,6 +2,7 @@
 // and lines with their messages, and the program's exit status and output forms.
 
 #include "FakeFenster.h"
+#include "FallDatei.h"
 #include "Programm.h"
 #include "Stapel.h"
 #include "Zufallszahlen.h"
@@ -312,6 +313,37 @@ TEST(StapelProgramm, MehrereEingabenInEinerTabelleMitNamen) {
     EXPECT_EQ(saetze[0][0], "Name");
     EXPECT_EQ(saetze[1][3], "100");
     EXPECT_EQ(saetze[2][3], "200");
+}
+
+// A case file of the window program is one case, computed as the same case in a table is.
+TEST(StapelProgramm, FalldateienNebenTabellen) {
+    TFall fall;
+    fall.Liste = TListe::PAK;
+    fall.Volumenstrom = 12.5;
+    fall.AKInhalt = 500;
+    fall.Preis = 1.8;
+    fall.Konzentrationen = {{"Naphthalin", 30}, {"Phenol", 7}};
+    const QByteArray json = FallAlsJson(fall);
+    const TDatei falldatei("filter_nord.aktivkohle", json.toStdString());
+    const TDatei tabelle("tabelle.csv",
+                         "Name;Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Phenol;"
+                         "Naphthalin\r\nTabelle;Wasser;PAK + sonst.;12,5;500;1,8;7;30"
+                         "\r\n");
+    const TDatei kaputt("kaputt.aktivkohle", "{\"format\": \"etwas anderes\"}");
+    const TLauf lauf = Starten({*falldatei, *tabelle, *kaputt});
+    EXPECT_EQ(lauf.Status, 1);
+    EXPECT_NE(lauf.Fehler.find("TessavoAktivkohleStapel: " + *kaputt + ": "), std::string::npos)
+        << lauf.Fehler;
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[1][0], std::to_string(::getpid()) + "_filter_nord");
+    EXPECT_EQ(saetze[1][1], "Wasser");
+    EXPECT_EQ(saetze[1][2], "PAK + sonst.");
+    EXPECT_EQ(saetze[1][3], "12,5");
+    // Everything after the name and the input texts as for the same case in the table.
+    EXPECT_EQ(std::vector<std::string>(saetze[1].begin() + 6, saetze[1].end()),
+              std::vector<std::string>(saetze[2].begin() + 6, saetze[2].end()));
+    EXPECT_EQ(saetze[1].back(), "");
 }
 
 // The output keeps the input's dialect: separator, decimal sign, byte-order mark, line end.
