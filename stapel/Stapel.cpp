@@ -51,10 +51,6 @@ struct TListenErgebnis {
     std::string Fehler;
 };
 
-const char* MediumName(TMedium medium) {
-    return medium == TMedium::Luft ? "Luft" : "Wasser";
-}
-
 // The list of a line from its medium and list cells. A medium with one list needs no list
 // name (air); one with several (water) needs the name the user chooses the list by.
 TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName) {

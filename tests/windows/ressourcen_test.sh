@@ -1,7 +1,7 @@
 #!/bin/sh
 # Compiles the Windows resource script as a Windows build does, reads the compiled resources
 # back into text and checks the icon group and the version record.
-#   ressourcen_test.sh <windres> <script.rc> <folder with the .ico> <work folder> <Hersteller.h>
+#   ressourcen_test.sh <windres> <script.rc> <folder with the .ico> <work folder> <HerstellerDaten.h>
 set -eu
 windres=$1 skript=$2 symbolordner=$3 arbeit=$4 hersteller=$5
 mkdir -p "$arbeit"
@@ -33,7 +33,7 @@ erwarten 'VALUE "Translation", 0x409, 1252'
 erwarten 'VALUE "CompanyName", L"Tessavo Gesellschaft f\374r Umwelttechnik mbH"'
 erwarten 'VALUE "FileDescription", L"Tessavo Aktivkohle: Absch\344tzung der Standzeit von Aktivkohle-Filtern"'
 # The maker's name is the one the program shows everywhere else.
-if ! grep -qF 'Firmenname = QStringLiteral("Tessavo Gesellschaft für Umwelttechnik mbH")' "$hersteller"; then
+if ! grep -qF 'Firmenname = "Tessavo Gesellschaft für Umwelttechnik mbH"' "$hersteller"; then
     echo "the maker's name in the resources differs from the one in $hersteller"
     fehler=1
 fi
