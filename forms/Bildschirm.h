@@ -1,5 +1,6 @@
 #pragma once
 #include <QRect>
+#include <cstdint>
 #include <optional>
 
 // What the windows need to know about the screen. The figures are read here and handed on
@@ -11,9 +12,14 @@
 // screen.
 double BildschirmPixelProZoll();
 
-// Whether some screen shows enough of a window's title bar (`titelleiste`, in screen
-// coordinates) to grab it with the mouse: at least 50 x 10 pixels of it.
-bool TitelleisteGreifbar(const QRect& titelleiste);
+// Whether some screen shows enough of the title bar of a window `breite` pixels wide with its
+// top-left corner at (`links`, `oben`) to grab it with the mouse: at least 50 x 10 pixels of
+// it. Any stored int32 position is checked without overflow.
+bool TitelleisteGreifbar(std::int32_t links, std::int32_t oben, int breite);
+
+// The same for one screen of geometry `bildschirm`.
+bool TitelleisteGreifbar(const QRect& bildschirm, std::int32_t links, std::int32_t oben,
+                         int breite);
 
 // The primary screen's area that windows may use (without task bars); nothing without a
 // screen.

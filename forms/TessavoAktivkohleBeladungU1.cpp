@@ -56,31 +56,24 @@ bool TForm1::AuswahlMitPfeiltaste(QRadioButton* knopf, int taste) {
 void TForm1::FormCreate() {
     // The start values, replaced by the stored ones. A faulty stored value is reported and
     // keeps its start value; reading goes on.
-    TEinstellungswerte werte;
-    EinstellungenLesen(werte, [this](const QString& fehler) {
+    EinstellungenLesen(m_Einstellungen, [this](const QString& fehler) {
         m_Meldungen->Fehlerbox(this, MitSchlusspunkt(fehler));
     });
-    AktivkohlePreisWasser = werte.AktivkohlePreisWasser;
-    AktivkohlePreisLuft = werte.AktivkohlePreisLuft;
-    VolumenstromWasser = werte.VolumenstromWasser;
-    VolumenstromLuft = werte.VolumenstromLuft;
-    AktivkohleInhaltWasser = werte.AktivkohleInhaltWasser;
-    AktivkohleInhaltLuft = werte.AktivkohleInhaltLuft;
-    FensterPlatzieren(werte.Left, werte.Top);
+    FensterPlatzieren(m_Einstellungen.Left, m_Einstellungen.Top);
 
     // Each text that changes runs its change handler, which stores the value read back into
     // the air value and runs a pass over the still empty working list.
-    FeldwerteZeigen(AktivkohlePreisLuft, VolumenstromLuft, AktivkohleInhaltLuft);
+    FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
+                    m_Einstellungen.AktivkohleInhaltLuft);
     InitStofflisten();
     TabellenSchriftgroesseFestlegen();
 }
 
-void TForm1::FensterPlatzieren(int links, int oben) {
+void TForm1::FensterPlatzieren(std::int32_t links, std::int32_t oben) {
     // A stored place where no screen shows enough of the title bar to grab it (a monitor
     // removed since) would open the window out of reach: use the start place instead.
-    const QRect titelleiste(links, oben, width(), 30);
-    const TEinstellungswerte startwerte;
-    if (!TitelleisteGreifbar(titelleiste)) {
+    if (!TitelleisteGreifbar(links, oben, width())) {
+        const TEinstellungswerte startwerte;
         links = startwerte.Left;
         oben = startwerte.Top;
     }
@@ -130,18 +123,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormClose() {
-    TEinstellungswerte werte;
-    werte.AktivkohlePreisWasser = AktivkohlePreisWasser;
-    werte.AktivkohlePreisLuft = AktivkohlePreisLuft;
-    werte.VolumenstromWasser = VolumenstromWasser;
-    werte.VolumenstromLuft = VolumenstromLuft;
-    werte.AktivkohleInhaltWasser = AktivkohleInhaltWasser;
-    werte.AktivkohleInhaltLuft = AktivkohleInhaltLuft;
-    werte.Top = pos().y();
-    werte.Left = pos().x();
+    m_Einstellungen.Top = pos().y();
+    m_Einstellungen.Left = pos().x();
     // When the settings cannot be written the user learns it once; the window closes anyway,
     // since refusing would keep the program from ever ending.
-    if (const std::optional<QString> fehler = EinstellungenSchreiben(werte)) {
+    if (const std::optional<QString> fehler = EinstellungenSchreiben(m_Einstellungen)) {
         m_Meldungen->Fehlerbox(this, MitSchlusspunkt(*fehler));
     }
 }
@@ -168,7 +154,8 @@ void TForm1::TabelleFuerListe(TListe liste) {
 }
 
 void TForm1::RadioButtonLuftClick() {
-    FeldwerteZeigen(AktivkohlePreisLuft, VolumenstromLuft, AktivkohleInhaltLuft);
+    FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
+                    m_Einstellungen.AktivkohleInhaltLuft);
     GroupBox2->setEnabled(false);
     RadioButtonCKWBTX->setEnabled(false);
     RadioButtonPAK->setEnabled(false);
@@ -177,7 +164,8 @@ void TForm1::RadioButtonLuftClick() {
 }
 
 void TForm1::RadioButtonWasserClick() {
-    FeldwerteZeigen(AktivkohlePreisWasser, VolumenstromWasser, AktivkohleInhaltWasser);
+    FeldwerteZeigen(m_Einstellungen.AktivkohlePreisWasser, m_Einstellungen.VolumenstromWasser,
+                    m_Einstellungen.AktivkohleInhaltWasser);
     GroupBox2->setEnabled(true);
     RadioButtonCKWBTX->setEnabled(true);
     RadioButtonPAK->setEnabled(true);
@@ -246,11 +234,13 @@ void TForm1::EditVolumenstromChange() {
     FeldUebernehmen(
         EditVolumenstrom,
         [this](const std::string& t) { return TextZuDouble(t, Dezimaltrenner()); },
-        VolumenstromLuft, VolumenstromWasser, u"Fehler beim Erkennen der Zahl des Volumenstroms"_s);
+        m_Einstellungen.VolumenstromLuft, m_Einstellungen.VolumenstromWasser,
+        u"Fehler beim Erkennen der Zahl des Volumenstroms"_s);
 }
 
 void TForm1::EditAKInhaltChange() {
-    FeldUebernehmen(EditAKInhalt, TextZuInteger, AktivkohleInhaltLuft, AktivkohleInhaltWasser,
+    FeldUebernehmen(EditAKInhalt, TextZuInteger, m_Einstellungen.AktivkohleInhaltLuft,
+                    m_Einstellungen.AktivkohleInhaltWasser,
                     u"Bitte eine ganze Zahle für den Aktivkohleinhalt eingeben"_s);
 }
 
@@ -258,7 +248,8 @@ void TForm1::EditEinheitspreisChange() {
     FeldUebernehmen(
         EditEinheitspreis,
         [this](const std::string& t) { return TextZuDouble(t, Dezimaltrenner()); },
-        AktivkohlePreisLuft, AktivkohlePreisWasser, QString::fromUtf8(PreisFehlertext));
+        m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.AktivkohlePreisWasser,
+        QString::fromUtf8(PreisFehlertext));
 }
 
 void TForm1::FokusGewechselt(QWidget* alt, QWidget* neu) {
@@ -434,7 +425,8 @@ std::optional<double> TForm1::Preis() const {
     if (!TextZuDouble(EditEinheitspreis->text().toStdString(), Dezimaltrenner())) {
         return std::nullopt;
     }
-    return LuftInGebrauch() ? AktivkohlePreisLuft : AktivkohlePreisWasser;
+    return LuftInGebrauch() ? m_Einstellungen.AktivkohlePreisLuft
+                            : m_Einstellungen.AktivkohlePreisWasser;
 }
 
 void TForm1::Informationsdialog(const std::string& text) {

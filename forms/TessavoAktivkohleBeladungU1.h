@@ -18,8 +18,10 @@
 
 #include "Berechnung.h"
 #include "Fall.h"
+#include "Einstellungswerte.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <cstdint>
 #include <memory>
 
@@ -182,12 +184,12 @@ public:
     void SetzeDateiDialoge(TDateiDialoge* dialoge) { m_Dialoge = dialoge; }
 
     // The per-medium values, read-only for tests and reports.
-    double PreisWasser() const { return AktivkohlePreisWasser; }
-    double PreisLuft() const { return AktivkohlePreisLuft; }
-    double StromWasser() const { return VolumenstromWasser; }
-    double StromLuft() const { return VolumenstromLuft; }
-    std::int32_t InhaltWasser() const { return AktivkohleInhaltWasser; }
-    std::int32_t InhaltLuft() const { return AktivkohleInhaltLuft; }
+    double PreisWasser() const { return m_Einstellungen.AktivkohlePreisWasser; }
+    double PreisLuft() const { return m_Einstellungen.AktivkohlePreisLuft; }
+    double StromWasser() const { return m_Einstellungen.VolumenstromWasser; }
+    double StromLuft() const { return m_Einstellungen.VolumenstromLuft; }
+    std::int32_t InhaltWasser() const { return m_Einstellungen.AktivkohleInhaltWasser; }
+    std::int32_t InhaltLuft() const { return m_Einstellungen.AktivkohleInhaltLuft; }
 
     // TBerechnungsFenster: the pass's view of this window.
     std::string Dezimaltrenner() const override;
@@ -236,18 +238,15 @@ private:
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
     bool AuswahlMitPfeiltaste(QRadioButton* knopf, int taste);
-    void FensterPlatzieren(int links, int oben);
+    void FensterPlatzieren(std::int32_t links, std::int32_t oben);
     QLineEdit* Eingabefeld(TFeld feld) const;
     template <class T, class Umwandlung>
     void FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
                          const QString& fehlertext);
 
-    double AktivkohlePreisWasser = 1.0;
-    double AktivkohlePreisLuft = 1.0;
-    double VolumenstromWasser = 10.0;
-    std::int32_t AktivkohleInhaltWasser = 100;
-    double VolumenstromLuft = 100.0;
-    std::int32_t AktivkohleInhaltLuft = 100;
+    // Price, flow and carbon mass of each medium, kept while the window is open and stored at
+    // close; the position members are filled only then.
+    TEinstellungswerte m_Einstellungen;
 
     std::unique_ptr<TMeldungen> m_EigeneMeldungen;
     TMeldungen* m_Meldungen = nullptr;

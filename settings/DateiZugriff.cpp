@@ -1,8 +1,14 @@
 #include "DateiZugriff.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QVariant>
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace {
@@ -26,19 +32,82 @@ template <typename T> QString AlsText(T wert) {
     return QString::fromLatin1(puffer, ende - puffer);
 }
 
+// A section header QSettings reads as a section of that very name: letters, digits and a few
+// marks, nothing it would decode. "General" in any case is the section of the values.
+bool AndererAbschnitt(const QByteArray& kopf) {
+    if (kopf.size() < 3 || !kopf.startsWith('[') || !kopf.endsWith(']'))
+        return false;
+    const QByteArray name = kopf.mid(1, kopf.size() - 2);
+    for (const char c : name) {
+        const bool schlicht = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                              (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+        if (!schlicht)
+            return false;
+    }
+    return name.toLower() != "general";
+}
+
 } // namespace
+
+QByteArray AndereAbschnitte(const QByteArray& inhalt) {
+    QByteArray ergebnis;
+    bool behalten = false;
+    qsizetype anfang = 0;
+    while (anfang < inhalt.size()) {
+        // One line with its end: "\n", "\r\n" or a lone "\r", as QSettings splits lines.
+        qsizetype ende = anfang;
+        while (ende < inhalt.size() && inhalt[ende] != '\n' && inhalt[ende] != '\r')
+            ++ende;
+        const QByteArray zeile = inhalt.mid(anfang, ende - anfang);
+        if (ende < inhalt.size())
+            ende += inhalt[ende] == '\r' && ende + 1 < inhalt.size() && inhalt[ende + 1] == '\n'
+                        ? 2
+                        : 1;
+        const QByteArray kopf = zeile.trimmed();
+        if (kopf.startsWith('['))
+            behalten = AndererAbschnitt(kopf);
+        if (behalten) {
+            ergebnis += inhalt.mid(anfang, ende - anfang);
+            if (ende == inhalt.size() && !ergebnis.endsWith('\n') && !ergebnis.endsWith('\r'))
+                ergebnis += '\n';
+        }
+        anfang = ende;
+    }
+    return ergebnis;
+}
+
+QString BeiseiteName(const QString& datei, const QString& grund) {
+    const QFileInfo info(datei);
+    const QString vorne = info.absolutePath() + u'/' + info.completeBaseName() + u'.' + grund +
+                          u'-' +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = vorne + QStringLiteral(".ini");
+    for (int i = 2; QFileInfo::exists(name); ++i)
+        name = vorne + u'-' + QString::number(i) + QStringLiteral(".ini");
+    return name;
+}
 
 TDateiZugriff::TDateiZugriff(QString datei) : m_datei(std::move(datei)) {}
 
 bool TDateiZugriff::SchluesselOeffnen(bool anlegen) {
-    m_ersterName.clear();
-    if (!anlegen && !QFileInfo(m_datei).isFile())
+    m_zeilen.clear();
+    m_settings.reset();
+    if (anlegen)
+        return true;
+    const QFileInfo info(m_datei);
+    if (!info.isFile())
         return false;
+    if (info.size() > EinstellungsDateiGrenze) {
+        // Far more than the store ever writes: not read (that would freeze the start and take
+        // memory without end), but kept for the user under a name that says why.
+        QFile::rename(m_datei, BeiseiteName(m_datei, QStringLiteral("zu-gross")));
+        throw TEinstellungsFehler(TextFehlerBeimHolen(EinstellungsTabelle.front().Name));
+    }
     m_settings = std::make_unique<QSettings>(m_datei, QSettings::IniFormat);
     // A file that cannot be read counts as a key that does not open. A file with lines
     // QSettings cannot parse still gives the values it could (a format error), so one
     // damaged line does not cost all the settings.
-    return anlegen || m_settings->status() != QSettings::AccessError;
+    return m_settings->status() != QSettings::AccessError;
 }
 
 bool TDateiZugriff::WertVorhanden(std::string_view name) {
@@ -58,7 +127,8 @@ QString TDateiZugriff::WertText(std::string_view name) const {
 
 double TDateiZugriff::DoubleLesen(std::string_view name) {
     double wert = 0.0;
-    if (!GanzLesen(WertText(name).toLatin1(), wert))
+    // "nan" and "inf" read as numbers but are no price or flow.
+    if (!GanzLesen(WertText(name).toLatin1(), wert) || !std::isfinite(wert))
         throw TEinstellungsFehler(TextUngueltigerDatentyp(name));
     return wert;
 }
@@ -71,11 +141,7 @@ std::int32_t TDateiZugriff::IntegerLesen(std::string_view name) {
 }
 
 void TDateiZugriff::Schreiben(std::string_view name, const QString& text) {
-    if (!m_settings)
-        throw TEinstellungsFehler(TextFehlerBeimSetzen(name));
-    if (m_ersterName.empty())
-        m_ersterName = name;
-    m_settings->setValue(Schluessel(name), text);
+    m_zeilen.emplace_back(std::string(name), text.toLatin1());
 }
 
 void TDateiZugriff::DoubleSchreiben(std::string_view name, double wert) {
@@ -86,10 +152,58 @@ void TDateiZugriff::IntegerSchreiben(std::string_view name, std::int32_t wert) {
     Schreiben(name, AlsText(wert));
 }
 
+void TDateiZugriff::SchreibFehler() const {
+    throw TEinstellungsFehler(TextFehlerBeimSetzen(
+        m_zeilen.empty() ? EinstellungsTabelle.front().Name : m_zeilen.front().first));
+}
+
 void TDateiZugriff::Abschliessen() {
-    if (!m_settings)
-        return;
-    m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
-        throw TEinstellungsFehler(TextFehlerBeimSetzen(m_ersterName));
+    if (!QDir().mkpath(QFileInfo(m_datei).absolutePath()))
+        SchreibFehler();
+    // Two copies closing at once take turns. A lock left by a crashed copy is taken over after
+    // a short while, so a close never hangs on it.
+    QLockFile sperre(m_datei + QStringLiteral(".lock"));
+    sperre.setStaleLockTime(EinstellungsSperreVeraltet);
+    if (!sperre.tryLock(EinstellungsSperreWarten))
+        SchreibFehler();
+
+    // What the user put into other sections stays; a file too large to read is not looked at.
+    const QFileInfo alt(m_datei);
+    const bool altVorhanden = alt.isFile();
+    const qint64 altGroesse = alt.size();
+    const QDateTime altZeit = alt.lastModified();
+    QByteArray andere;
+    if (altVorhanden && altGroesse <= EinstellungsDateiGrenze) {
+        QFile datei(m_datei);
+        if (datei.open(QIODevice::ReadOnly))
+            andere = AndereAbschnitte(datei.read(EinstellungsDateiGrenze));
+    }
+    QByteArray inhalt = "[General]\n";
+    for (const auto& [name, text] : m_zeilen)
+        inhalt += QByteArray::fromStdString(name) + '=' + text + '\n';
+    // The file must stay readable at the next start.
+    if (inhalt.size() + andere.size() <= EinstellungsDateiGrenze)
+        inhalt += andere;
+
+    // The new file replaces the old one only once it is written whole.
+    QSaveFile neu(m_datei);
+    if (!neu.open(QIODevice::WriteOnly))
+        SchreibFehler();
+    // On any failure QSaveFile removes its temporary file and leaves the old one alone. The
+    // buffer is emptied and checked before the commit: a write that fails only then (a full
+    // disk) would otherwise still be renamed over the old file.
+    if (neu.write(inhalt) != inhalt.size() || !neu.flush() || neu.error() != QFileDevice::NoError)
+        SchreibFehler();
+    if (!neu.commit())
+        SchreibFehler();
+
+    // QSettings in this process may still hold the old file, known by its size and time
+    // stamp: a new file of the same size in the same millisecond gets a later time stamp, so
+    // that a read after this write sees it.
+    const QFileInfo geschrieben(m_datei);
+    if (altVorhanden && geschrieben.size() == altGroesse && geschrieben.lastModified() == altZeit) {
+        QFile datei(m_datei);
+        if (datei.open(QIODevice::ReadOnly))
+            datei.setFileTime(altZeit.addMSecs(1), QFileDevice::FileModificationTime);
+    }
 }

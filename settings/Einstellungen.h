@@ -11,15 +11,18 @@
 #include <optional>
 
 // `werte` holds the start values on entry. If the key cannot be opened, all eight become the
-// fallback values. Otherwise every stored value replaces its start value; a value of the
-// wrong type or length is reported through `fehler` with the accessor's text ("Ungültiger
-// Datentyp für 'AktivkohlePreisLuft'") and keeps its start value, and reading goes on.
+// fallback values; if it is too damaged to be read (a settings file far larger than the store
+// writes, which is then moved aside), they become the fallback values too and the accessor's
+// "Fehler beim Holen der Daten für 'AktivkohlePreisWasser'" is reported. Otherwise every stored
+// value replaces its start value; a value of the wrong type or length is reported through `fehler`
+// with the accessor's text ("Ungültiger Datentyp für 'AktivkohlePreisLuft'") and keeps its start
+// value, and reading goes on.
 void EinstellungenLesen(TEinstellungswerte& werte,
                         const std::function<void(const QString&)>& fehler);
 
-// Writes all eight values, replacing the stored settings whole. Returns the accessor's error
-// text ("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'") when they cannot be
-// written, nothing on success.
+// Writes all eight values; a failed write leaves the stored settings as they were. Returns the
+// accessor's error text ("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'") when they
+// cannot be written, nothing on success.
 std::optional<QString> EinstellungenSchreiben(const TEinstellungswerte& werte);
 
 #ifndef _WIN32

@@ -2,7 +2,7 @@
 
 #include "EinstellungsZugriff.h"
 
-#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -11,6 +11,23 @@ std::string MitName(std::string_view vorne, std::string_view name) {
     text += name;
     text += '\'';
     return text;
+}
+
+// A Double or an Integer, as the member's type says.
+void Lesen(TEinstellungsZugriff& zugriff, std::string_view name, double& ziel) {
+    ziel = zugriff.DoubleLesen(name);
+}
+
+void Lesen(TEinstellungsZugriff& zugriff, std::string_view name, std::int32_t& ziel) {
+    ziel = zugriff.IntegerLesen(name);
+}
+
+void Schreiben(TEinstellungsZugriff& zugriff, std::string_view name, double wert) {
+    zugriff.DoubleSchreiben(name, wert);
+}
+
+void Schreiben(TEinstellungsZugriff& zugriff, std::string_view name, std::int32_t wert) {
+    zugriff.IntegerSchreiben(name, wert);
 }
 
 } // namespace
@@ -42,33 +59,30 @@ TEinstellungswerte EinstellungsFallback() {
 
 void EinstellungenLesenUeber(TEinstellungsZugriff& zugriff, TEinstellungswerte& werte,
                              const std::function<void(const std::string&)>& fehler) {
-    // A user's first start: no key yet.
-    if (!zugriff.SchluesselOeffnen(false)) {
+    // A user's first start: no key yet. A key too damaged to read is reported and counts as
+    // missing.
+    try {
+        if (!zugriff.SchluesselOeffnen(false)) {
+            werte = EinstellungsFallback();
+            return;
+        }
+    } catch (const TEinstellungsFehler& f) {
         werte = EinstellungsFallback();
+        fehler(f.what());
         return;
     }
     // A missing value keeps its start value. A faulty one is reported and keeps it too, and
     // the others are still read, so one damaged value costs only itself.
-    auto lese = [&](std::string_view name, auto& ziel) {
-        if (!zugriff.WertVorhanden(name))
-            return;
+    for (const TEinstellung& einstellung : EinstellungsTabelle) {
+        if (!zugriff.WertVorhanden(einstellung.Name))
+            continue;
         try {
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(ziel)>, double>)
-                ziel = zugriff.DoubleLesen(name);
-            else
-                ziel = zugriff.IntegerLesen(name);
+            std::visit([&](auto glied) { Lesen(zugriff, einstellung.Name, werte.*glied); },
+                       einstellung.Glied);
         } catch (const TEinstellungsFehler& f) {
             fehler(f.what());
         }
-    };
-    lese("AktivkohlePreisWasser", werte.AktivkohlePreisWasser);
-    lese("AktivkohlePreisLuft", werte.AktivkohlePreisLuft);
-    lese("VolumenstromWasser", werte.VolumenstromWasser);
-    lese("VolumenstromLuft", werte.VolumenstromLuft);
-    lese("AktivkohleInhaltWasser", werte.AktivkohleInhaltWasser);
-    lese("AktivkohleInhaltLuft", werte.AktivkohleInhaltLuft);
-    lese("Top", werte.Top);
-    lese("Left", werte.Left);
+    }
 }
 
 std::optional<std::string> EinstellungenSchreibenUeber(TEinstellungsZugriff& zugriff,
@@ -77,14 +91,9 @@ std::optional<std::string> EinstellungenSchreibenUeber(TEinstellungsZugriff& zug
     // the first write fails and names its value.
     zugriff.SchluesselOeffnen(true);
     try {
-        zugriff.DoubleSchreiben("AktivkohlePreisWasser", werte.AktivkohlePreisWasser);
-        zugriff.DoubleSchreiben("AktivkohlePreisLuft", werte.AktivkohlePreisLuft);
-        zugriff.DoubleSchreiben("VolumenstromWasser", werte.VolumenstromWasser);
-        zugriff.DoubleSchreiben("VolumenstromLuft", werte.VolumenstromLuft);
-        zugriff.IntegerSchreiben("AktivkohleInhaltWasser", werte.AktivkohleInhaltWasser);
-        zugriff.IntegerSchreiben("AktivkohleInhaltLuft", werte.AktivkohleInhaltLuft);
-        zugriff.IntegerSchreiben("Top", werte.Top);
-        zugriff.IntegerSchreiben("Left", werte.Left);
+        for (const TEinstellung& einstellung : EinstellungsTabelle)
+            std::visit([&](auto glied) { Schreiben(zugriff, einstellung.Name, werte.*glied); },
+                       einstellung.Glied);
         zugriff.Abschliessen();
     } catch (const TEinstellungsFehler& f) {
         return std::string(f.what());

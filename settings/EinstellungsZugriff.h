@@ -29,7 +29,8 @@ public:
     virtual ~TEinstellungsZugriff() = default;
 
     // Opens the settings key; with `anlegen` it is created with any missing part of its path.
-    // Reads and writes work on the key opened last.
+    // Reads and writes work on the key opened last. Opening for reading throws
+    // TEinstellungsFehler when the key exists but is too damaged to be read at all.
     virtual bool SchluesselOeffnen(bool anlegen) = 0;
     // Whether a value of this name exists, whatever its type.
     virtual bool WertVorhanden(std::string_view name) = 0;

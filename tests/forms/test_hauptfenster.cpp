@@ -28,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -302,6 +304,18 @@ private slots:
             << QPoint(-2000, 40) << QPoint(100, 100);
         QTest::newRow("title bar partly on the screen stays")
             << QPoint(-500, 40) << QPoint(-500, 40);
+        // Positions near the ends of the 32-bit range, where a rectangle's right edge wraps.
+        constexpr int kleinste = std::numeric_limits<std::int32_t>::min();
+        constexpr int groesste = std::numeric_limits<std::int32_t>::max();
+        QTest::newRow("left edge 2147483000 gives 100, 100")
+            << QPoint(2147483000, 40) << QPoint(100, 100);
+        QTest::newRow("largest left and top give 100, 100")
+            << QPoint(groesste, groesste) << QPoint(100, 100);
+        QTest::newRow("top near the largest gives 100, 100")
+            << QPoint(40, groesste - 20) << QPoint(100, 100);
+        QTest::newRow("smallest left and top give 100, 100")
+            << QPoint(kleinste, kleinste) << QPoint(100, 100);
+        QTest::newRow("smallest left gives 100, 100") << QPoint(kleinste, 40) << QPoint(100, 100);
     }
 
     void fensterplatz() {

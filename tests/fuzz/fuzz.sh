@@ -4,14 +4,15 @@
 # 10 s counts as a hang. Everything it makes, the corpora it grows and any input that made a
 # target fail (crash-*, leak-*, timeout-*), stays in the build folder (build-fuzz/, or
 # $FUZZ_BUILD_DIR). Exits non-zero as soon as a target fails.
-# Usage: tests/fuzz/fuzz.sh [seconds] [target ...]   (targets: zahlen format durchlauf einstellungen)
+# Usage: tests/fuzz/fuzz.sh [seconds] [target ...]
+#        (targets: zahlen format durchlauf einstellungen fenster; default all)
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 wurzel="$(cd "$hier/../.." && pwd)"
 sekunden="${1:-60}"
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf einstellungen)
+[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf einstellungen fenster)
 bau="${FUZZ_BUILD_DIR:-$wurzel/build-fuzz}"
 mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
@@ -27,13 +28,22 @@ for ziel in "${ziele[@]}"; do
     funde="$bau/funde-$ziel"
     mkdir -p "$korpus" "$funde"
     cp -n "$hier/korpus/$ziel/"* "$korpus/" 2>/dev/null || true
+    # A file just over the size limit, too large to keep among the seeds in the repository.
+    if [ "$ziel" = einstellungen ] && [ ! -e "$korpus/gross" ]; then
+        { printf '[General]\nTop=5\n;'; head -c 65600 /dev/zero | tr '\0' x; } >"$korpus/gross"
+    fi
     echo "fuzz_$ziel: $sekunden s"
-    # QSettings keeps the files it parsed in a process-wide cache, which the leak check would
-    # scan after nearly every input: off for the settings target, on for the others.
+    # The targets with Qt keep a process-wide application, window and QSettings cache, which
+    # the leak check would scan after nearly every input: off for them, on for the others.
+    # Settings files are tried up to a little over the size limit of the store (64 KiB).
     lecks=1
-    [ "$ziel" = einstellungen ] && lecks=0
+    laenge=512
+    case "$ziel" in
+    einstellungen) lecks=0 laenge=66000 ;;
+    fenster) lecks=0 laenge=4096 ;;
+    esac
     status=0
-    "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len=512 -timeout=10 \
+    "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 \
         -detect_leaks="$lecks" -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" \
         >"$bau/fuzz_$ziel.log" 2>&1 || status=$?
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' "$bau/fuzz_$ziel.log" || true

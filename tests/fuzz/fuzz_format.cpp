@@ -17,12 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string text = FormatSignifikant(stellen, wert, ",");
     if (text.size() > 48)
         std::abort();
-    if (std::isfinite(wert) && std::fabs(wert) >= 1e-17 && std::fabs(wert) < 1e17 && stellen <= 15) {
+    if (std::isfinite(wert) && std::fabs(wert) >= 1e-17 && std::fabs(wert) < 1e17 &&
+        stellen <= 15) {
         const auto zurueck = TextZuDouble(text, ",");
         if (!zurueck || std::fabs(*zurueck - wert) > std::fabs(wert) * std::pow(10.0, 1 - stellen))
             std::abort();
     }
-    if (FormatPreis(wert, ".").size() > 48 || FormatGanzzahlig(std::nearbyint(wert), ",").size() > 48)
+    if (FormatPreis(wert, ".").size() > 48 ||
+        FormatGanzzahlig(std::nearbyint(wert), ",").size() > 48)
         std::abort();
     if (groesse >= 1 + sizeof(long double)) {
         long double lang;

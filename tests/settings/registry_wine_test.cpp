@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -77,14 +78,31 @@ std::vector<BYTE> IntegerBytes(std::int32_t i) {
     return Bytes(std::bit_cast<std::uint32_t>(i), 4);
 }
 
+// Doubles compared bit for bit, so that -0 and 0 are told apart.
+bool Gleich(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool Gleich(std::int32_t a, std::int32_t b) {
+    return a == b;
+}
+
 bool Bitgleich(const TEinstellungswerte& a, const TEinstellungswerte& b) {
-    auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
-    return bits(a.AktivkohlePreisWasser) == bits(b.AktivkohlePreisWasser) &&
-           bits(a.AktivkohlePreisLuft) == bits(b.AktivkohlePreisLuft) &&
-           bits(a.VolumenstromWasser) == bits(b.VolumenstromWasser) &&
-           bits(a.VolumenstromLuft) == bits(b.VolumenstromLuft) &&
-           a.AktivkohleInhaltWasser == b.AktivkohleInhaltWasser &&
-           a.AktivkohleInhaltLuft == b.AktivkohleInhaltLuft && a.Top == b.Top && a.Left == b.Left;
+    bool gleich = true;
+    for (const TEinstellung& einstellung : EinstellungsTabelle)
+        std::visit([&](auto glied) { gleich = gleich && Gleich(a.*glied, b.*glied); },
+                   einstellung.Glied);
+    return gleich;
+}
+
+// What the registry must hold for a value: a Double as REG_BINARY of its 8 little-endian
+// bytes, an Integer as REG_DWORD of its 4.
+TRohwert Erwartet(double wert) {
+    return {REG_BINARY, DoubleBytes(wert)};
+}
+
+TRohwert Erwartet(std::int32_t wert) {
+    return {REG_DWORD, IntegerBytes(wert)};
 }
 
 // Reads over the start values and collects the error texts.
@@ -111,25 +129,15 @@ void ErsterStart() {
 void Rundreise(const char* fall, const TEinstellungswerte& werte) {
     SchluesselLoeschen();
     Pruefe(!Schreiben(werte), std::string(fall) + ": write");
-    const std::pair<const char*, double> doubles[] = {
-        {"AktivkohlePreisWasser", werte.AktivkohlePreisWasser},
-        {"AktivkohlePreisLuft", werte.AktivkohlePreisLuft},
-        {"VolumenstromWasser", werte.VolumenstromWasser},
-        {"VolumenstromLuft", werte.VolumenstromLuft}};
-    for (const auto& [name, wert] : doubles) {
+    for (const TEinstellung& einstellung : EinstellungsTabelle) {
+        const std::string name(einstellung.Name);
         const TRohwert roh = RohLesen(name);
-        Pruefe(roh.typ == REG_BINARY && roh.daten == DoubleBytes(wert),
-               std::string(fall) + ": " + name + " is REG_BINARY of the 8 little-endian bytes");
-    }
-    const std::pair<const char*, std::int32_t> integers[] = {
-        {"AktivkohleInhaltWasser", werte.AktivkohleInhaltWasser},
-        {"AktivkohleInhaltLuft", werte.AktivkohleInhaltLuft},
-        {"Top", werte.Top},
-        {"Left", werte.Left}};
-    for (const auto& [name, wert] : integers) {
-        const TRohwert roh = RohLesen(name);
-        Pruefe(roh.typ == REG_DWORD && roh.daten == IntegerBytes(wert),
-               std::string(fall) + ": " + name + " is REG_DWORD of the 4 little-endian bytes");
+        const TRohwert soll =
+            std::visit([&](auto glied) { return Erwartet(werte.*glied); }, einstellung.Glied);
+        Pruefe(roh.typ == soll.typ && roh.daten == soll.daten,
+               std::string(fall) + ": " + name + " is " +
+                   (soll.typ == REG_BINARY ? "REG_BINARY of the 8" : "REG_DWORD of the 4") +
+                   " little-endian bytes");
     }
     std::vector<std::string> fehler;
     Pruefe(Bitgleich(Lesen(fehler), werte) && fehler.empty(),
@@ -171,15 +179,9 @@ void FehlerhafterWert(const TFehlerfall& f) {
 
     TEinstellungswerte erwartet = Gespeichert();
     const TEinstellungswerte start;
-    const std::string name = f.name;
-    if (name == "AktivkohlePreisWasser")
-        erwartet.AktivkohlePreisWasser = start.AktivkohlePreisWasser;
-    if (name == "VolumenstromLuft")
-        erwartet.VolumenstromLuft = start.VolumenstromLuft;
-    if (name == "AktivkohleInhaltWasser")
-        erwartet.AktivkohleInhaltWasser = start.AktivkohleInhaltWasser;
-    if (name == "Left")
-        erwartet.Left = start.Left;
+    for (const TEinstellung& einstellung : EinstellungsTabelle)
+        if (einstellung.Name == f.name)
+            std::visit([&](auto glied) { erwartet.*glied = start.*glied; }, einstellung.Glied);
     Pruefe(Bitgleich(gelesen, erwartet),
            std::string(f.fall) + ": faulty value at its start value, the rest read");
 }

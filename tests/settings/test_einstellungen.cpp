@@ -4,10 +4,13 @@
 
 #include "Einstellungen.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <bit>
 #include <cfloat>
@@ -17,8 +20,10 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -75,16 +80,36 @@ TEinstellungswerte Gespeichert() {
     return werte;
 }
 
+// Doubles compared bit for bit, so that -0 and 0 or two NaNs are told apart.
+bool Gleich(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool Gleich(std::int32_t a, std::int32_t b) {
+    return a == b;
+}
+
 void ErwarteBitgleich(const TEinstellungswerte& ist, const TEinstellungswerte& soll) {
-    auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
-    EXPECT_EQ(bits(ist.AktivkohlePreisWasser), bits(soll.AktivkohlePreisWasser));
-    EXPECT_EQ(bits(ist.AktivkohlePreisLuft), bits(soll.AktivkohlePreisLuft));
-    EXPECT_EQ(bits(ist.VolumenstromWasser), bits(soll.VolumenstromWasser));
-    EXPECT_EQ(bits(ist.VolumenstromLuft), bits(soll.VolumenstromLuft));
-    EXPECT_EQ(ist.AktivkohleInhaltWasser, soll.AktivkohleInhaltWasser);
-    EXPECT_EQ(ist.AktivkohleInhaltLuft, soll.AktivkohleInhaltLuft);
-    EXPECT_EQ(ist.Top, soll.Top);
-    EXPECT_EQ(ist.Left, soll.Left);
+    for (const TEinstellung& einstellung : EinstellungsTabelle)
+        std::visit(
+            [&](auto glied) {
+                EXPECT_TRUE(Gleich(ist.*glied, soll.*glied))
+                    << einstellung.Name << ": " << ist.*glied << " instead of " << soll.*glied;
+            },
+            einstellung.Glied);
+}
+
+// `werte` with the value of this name taken from `von`.
+TEinstellungswerte MitWertAus(TEinstellungswerte werte, std::string_view name,
+                              const TEinstellungswerte& von) {
+    bool gefunden = false;
+    for (const TEinstellung& einstellung : EinstellungsTabelle)
+        if (einstellung.Name == name) {
+            std::visit([&](auto glied) { werte.*glied = von.*glied; }, einstellung.Glied);
+            gefunden = true;
+        }
+    EXPECT_TRUE(gefunden) << "no stored value is called " << name;
+    return werte;
 }
 
 TEST_F(EinstellungsDateiTest, FileLivesWhereQSettingsPutsTheUserIniFile) {
@@ -237,26 +262,7 @@ TEST_P(FehlerhafterWertTest, IsReportedAndTheRestIsRead) {
               QStringList{QString::fromUtf8("Ungültiger Datentyp für '%1'").arg(fall.name)});
 
     // The expected result: the stored values with the faulty one at its start value.
-    TEinstellungswerte erwartet = Gespeichert();
-    const TEinstellungswerte start;
-    const std::string name = fall.name;
-    if (name == "AktivkohlePreisWasser")
-        erwartet.AktivkohlePreisWasser = start.AktivkohlePreisWasser;
-    if (name == "AktivkohlePreisLuft")
-        erwartet.AktivkohlePreisLuft = start.AktivkohlePreisLuft;
-    if (name == "VolumenstromWasser")
-        erwartet.VolumenstromWasser = start.VolumenstromWasser;
-    if (name == "VolumenstromLuft")
-        erwartet.VolumenstromLuft = start.VolumenstromLuft;
-    if (name == "AktivkohleInhaltWasser")
-        erwartet.AktivkohleInhaltWasser = start.AktivkohleInhaltWasser;
-    if (name == "AktivkohleInhaltLuft")
-        erwartet.AktivkohleInhaltLuft = start.AktivkohleInhaltLuft;
-    if (name == "Top")
-        erwartet.Top = start.Top;
-    if (name == "Left")
-        erwartet.Left = start.Left;
-    ErwarteBitgleich(werte, erwartet);
+    ErwarteBitgleich(werte, MitWertAus(Gespeichert(), fall.name, TEinstellungswerte{}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,7 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
         TFehlerhafterWert{"Integer_above_int32", "Top", "2147483648"},
         TFehlerhafterWert{"Integer_below_int32", "Left", "-2147483649"},
         TFehlerhafterWert{"plus_sign_in_an_Integer", "Top", "+5"},
-        TFehlerhafterWert{"byte_array_in_an_Integer", "AktivkohleInhaltLuft", "@ByteArray(75)"}),
+        TFehlerhafterWert{"byte_array_in_an_Integer", "AktivkohleInhaltLuft", "@ByteArray(75)"},
+        TFehlerhafterWert{"not_a_number_as_price", "AktivkohlePreisLuft", "nan"},
+        TFehlerhafterWert{"signed_not_a_number", "AktivkohlePreisWasser", "-nan"},
+        TFehlerhafterWert{"infinite_flow", "VolumenstromWasser", "inf"},
+        TFehlerhafterWert{"negative_infinite_flow", "VolumenstromLuft", "-inf"},
+        TFehlerhafterWert{"infinity_spelled_out", "AktivkohlePreisWasser", "infinity"}),
     [](const auto& info) { return std::string(info.param.fall); });
 
 TEST_F(EinstellungsDateiTest, SeveralFaultyValuesAreReportedInReadingOrder) {
@@ -286,8 +297,44 @@ TEST_F(EinstellungsDateiTest, SeveralFaultyValuesAreReportedInReadingOrder) {
     ErwarteBitgleich(werte, MitTop(5));
 }
 
-// What stands in the way of the settings folder; a plain file blocks even root.
-enum class THindernis { KonfigurationIstDatei, OrdnerIstDatei, OrdnerSchreibgeschuetzt };
+// What stands in the way of the settings folder; a plain file blocks even root. The full
+// disks are a small tmpfs over the configuration folder, which only root may mount.
+enum class THindernis {
+    KonfigurationIstDatei,
+    OrdnerIstDatei,
+    OrdnerSchreibgeschuetzt,
+    PlatteVoll,
+    EinBlockFrei
+};
+
+// A tmpfs of `groesse` bytes mounted over `ordner` for the life of the object.
+class TKleinePlatte {
+public:
+    bool Einhaengen(const QString& ordner, int groesse) {
+        m_ordner = QFile::encodeName(ordner);
+        const std::string optionen = "size=" + std::to_string(groesse);
+        m_eingehaengt = QDir().mkpath(ordner) &&
+                        mount("tmpfs", m_ordner.constData(), "tmpfs", 0, optionen.c_str()) == 0;
+        return m_eingehaengt;
+    }
+    ~TKleinePlatte() {
+        if (m_eingehaengt)
+            umount(m_ordner.constData());
+    }
+
+private:
+    QByteArray m_ordner;
+    bool m_eingehaengt = false;
+};
+
+// Fills the file system of `ordner` until a write fails.
+void PlatteFuellen(const QString& ordner) {
+    QFile fuellung(ordner + "/fuellung");
+    ASSERT_TRUE(fuellung.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (fuellung.write(block) == block.size() && fuellung.flush()) {
+    }
+}
 
 class SchreibfehlerTest : public EinstellungsDateiTest,
                           public ::testing::WithParamInterface<std::pair<const char*, THindernis>> {
@@ -295,6 +342,7 @@ class SchreibfehlerTest : public EinstellungsDateiTest,
 
 TEST_P(SchreibfehlerTest, ReportsTheFirstValueAndKeepsTheOldFile) {
     QByteArray alt;
+    TKleinePlatte platte;
     switch (GetParam().second) {
     case THindernis::KonfigurationIstDatei:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("datei")));
@@ -311,6 +359,26 @@ TEST_P(SchreibfehlerTest, ReportsTheFirstValueAndKeepsTheOldFile) {
         alt = DateiInhalt();
         ASSERT_EQ(chmod(QFile::encodeName(Ordner()).constData(), 0555), 0);
         break;
+    case THindernis::PlatteVoll:
+    case THindernis::EinBlockFrei:
+        if (geteuid() != 0)
+            GTEST_SKIP() << "mounting the small tmpfs needs root";
+        if (!platte.Einhaengen(m_home.filePath(".config"), 256 * 1024))
+            GTEST_SKIP() << "no tmpfs could be mounted here";
+        ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+        alt = DateiInhalt();
+        if (GetParam().second == THindernis::EinBlockFrei) {
+            // The last free block: enough for the lock file, not for the new file as well.
+            QFile platz(m_home.filePath(".config/platz"));
+            ASSERT_TRUE(platz.open(QIODevice::WriteOnly));
+            ASSERT_EQ(platz.write(QByteArray(4096, 'x')), 4096);
+            platz.close();
+            PlatteFuellen(m_home.filePath(".config"));
+            ASSERT_TRUE(platz.remove());
+        } else {
+            PlatteFuellen(m_home.filePath(".config"));
+        }
+        break;
     }
     EXPECT_EQ(EinstellungenSchreiben(EinstellungsFallback()),
               QString::fromUtf8("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'"));
@@ -323,7 +391,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::pair{"configuration_folder_is_a_file",
                                 THindernis::KonfigurationIstDatei},
                       std::pair{"settings_folder_is_a_file", THindernis::OrdnerIstDatei},
-                      std::pair{"settings_folder_read_only", THindernis::OrdnerSchreibgeschuetzt}),
+                      std::pair{"settings_folder_read_only", THindernis::OrdnerSchreibgeschuetzt},
+                      std::pair{"disk_full", THindernis::PlatteVoll},
+                      std::pair{"one_block_free_on_the_disk", THindernis::EinBlockFrei}),
     [](const auto& info) { return std::string(info.param.first); });
 
 // The close replaces the file by renaming a complete new one over it: a second name for the
@@ -350,5 +420,141 @@ TEST_F(EinstellungsDateiTest, WriteReplacesTheFileWhole) {
               QStringList{"Aktivkohle.ini"});
     ErwarteBitgleich(Lesen(), EinstellungsFallback());
 }
+
+// What the user put into other sections of the file stays byte for byte, also after lines
+// QSettings cannot parse; the values are written and read back, and no failure is reported.
+struct TAndereAbschnitte {
+    const char* fall;
+    QByteArray vorher;
+    QByteArray bleibt;
+};
+
+void PrintTo(const TAndereAbschnitte& fall, std::ostream* aus) {
+    *aus << fall.fall;
+}
+
+class AndereAbschnitteTest : public EinstellungsDateiTest,
+                             public ::testing::WithParamInterface<TAndereAbschnitte> {};
+
+TEST_P(AndereAbschnitteTest, StayAndTheValuesAreWritten) {
+    DateiAnlegen(GetParam().vorher);
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    EXPECT_EQ(DateiInhalt(), "[General]\nAktivkohlePreisWasser=3.25\nAktivkohlePreisLuft=4.5\n"
+                             "VolumenstromWasser=25\nVolumenstromLuft=333\n"
+                             "AktivkohleInhaltWasser=150\nAktivkohleInhaltLuft=90\nTop=-20\n"
+                             "Left=-1680\n" +
+                                 GetParam().bleibt);
+    ErwarteBitgleich(Lesen(), Gespeichert());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, AndereAbschnitteTest,
+    ::testing::Values(
+        TAndereAbschnitte{"note_with_a_line_without_equals_sign",
+                          "[General]\nTop=5\n[Notiz]\nFilter 3 tauschen\nkaputt ohne Zeichen\n",
+                          "[Notiz]\nFilter 3 tauschen\nkaputt ohne Zeichen\n"},
+        TAndereAbschnitte{"garbage_bytes_in_a_section", "[Notiz]\n\x01\xff=\\\n=\n",
+                          "[Notiz]\n\x01\xff=\\\n=\n"},
+        TAndereAbschnitte{"sections_before_and_after_with_their_line_ends",
+                          "[Vorher]\r\na=1\r\n[General]\nTop=5\nUnbekannt=x\n[Nachher]\nb=2",
+                          "[Vorher]\r\na=1\r\n[Nachher]\nb=2\n"},
+        TAndereAbschnitte{"general_in_any_case_is_replaced",
+                          "[general]\nTop=5\n[GENERAL]\nLeft=7\n[Notiz]\nx=1\n", "[Notiz]\nx=1\n"},
+        TAndereAbschnitte{"lines_before_the_first_section_are_values",
+                          "Top=5\n; Kommentar\n[Notiz]\nx=1\n", "[Notiz]\nx=1\n"},
+        TAndereAbschnitte{"encoded_section_names_are_not_kept",
+                          "[%General]\nTop=5\n[a%20b]\nx=1\n[Notiz]\ny=2\n", "[Notiz]\ny=2\n"}),
+    [](const auto& info) { return std::string(info.param.fall); });
+
+// A lock file left behind by a program killed while closing: the next close takes it over
+// and writes, and leaves no lock behind.
+class LiegengebliebeneSperreTest
+    : public EinstellungsDateiTest,
+      public ::testing::WithParamInterface<std::pair<const char*, QByteArray>> {};
+
+TEST_P(LiegengebliebeneSperreTest, IsTakenOverAndTheValuesAreWritten) {
+    DateiAnlegen("[General]\nTop=5\n");
+    QFile sperre(EinstellungsDatei() + ".lock");
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.write(GetParam().second);
+    sperre.close();
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    EXPECT_FALSE(sperre.exists());
+    ErwarteBitgleich(Lesen(), Gespeichert());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, LiegengebliebeneSperreTest,
+    ::testing::Values(std::pair{"empty_lock_file", QByteArray()},
+                      std::pair{"lock_of_a_process_that_is_gone",
+                                QByteArray("2147483646\nTessavoaktivkohlebeladung\n") +
+                                    QSysInfo::machineHostName().toUtf8() + "\n"}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// A file far larger than the store writes counts as damaged: it is reported once, start-up
+// uses the fallback values, and the file is moved aside unread, kept under a telling name.
+// One at the limit is still read.
+struct TGrosseDatei {
+    const char* fall;
+    QByteArray inhalt;
+    bool beschaedigt;
+};
+
+void PrintTo(const TGrosseDatei& fall, std::ostream* aus) {
+    *aus << fall.fall;
+}
+
+class GrosseDateiTest : public EinstellungsDateiTest,
+                        public ::testing::WithParamInterface<TGrosseDatei> {};
+
+QByteArray AufGroesse(QByteArray inhalt, qsizetype groesse) {
+    inhalt += ";";
+    inhalt += QByteArray(groesse - inhalt.size() - 1, 'x');
+    return inhalt + "\n";
+}
+
+QByteArray VieleAbschnitte(qsizetype mindestens) {
+    QByteArray inhalt = "[General]\nTop=250\n";
+    for (int i = 0; inhalt.size() <= mindestens; ++i)
+        inhalt += "[Abschnitt" + QByteArray::number(i) + "]\nWert=" + QByteArray::number(i) + "\n";
+    return inhalt;
+}
+
+TEST_P(GrosseDateiTest, OverTheLimitIsMovedAsideUnread) {
+    const auto& fall = GetParam();
+    DateiAnlegen(fall.inhalt);
+    QStringList fehler;
+    const auto werte = Lesen(&fehler);
+    const QStringList beiseite =
+        QDir(Ordner()).entryList({"Aktivkohle.zu-gross-*.ini"}, QDir::Files);
+    if (!fall.beschaedigt) {
+        EXPECT_EQ(fehler, QStringList());
+        ErwarteBitgleich(werte, MitTop(250));
+        EXPECT_EQ(DateiInhalt(), fall.inhalt);
+        EXPECT_EQ(beiseite, QStringList());
+        return;
+    }
+    EXPECT_EQ(fehler, QStringList{QString::fromUtf8(
+                          "Fehler beim Holen der Daten für 'AktivkohlePreisWasser'")});
+    ErwarteBitgleich(werte, EinstellungsFallback());
+    EXPECT_FALSE(QFile::exists(EinstellungsDatei()));
+    ASSERT_EQ(beiseite.size(), 1);
+    QFile kopie(Ordner() + "/" + beiseite.front());
+    ASSERT_TRUE(kopie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kopie.readAll(), fall.inhalt);
+
+    // The next close writes a file of normal size again.
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    EXPECT_LT(DateiInhalt().size(), 1024);
+    ErwarteBitgleich(Lesen(), Gespeichert());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, GrosseDateiTest,
+    ::testing::Values(
+        TGrosseDatei{"exactly_64_KiB_is_read", AufGroesse("[General]\nTop=250\n", 65536), false},
+        TGrosseDatei{"one_byte_over_64_KiB", AufGroesse("[General]\nTop=250\n", 65537), true},
+        TGrosseDatei{"many_sections", VieleAbschnitte(1024 * 1024), true}),
+    [](const auto& info) { return std::string(info.param.fall); });
 
 } // namespace
