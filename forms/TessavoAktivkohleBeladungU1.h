@@ -17,8 +17,8 @@
 // the window holds a case from a file does closing or replacing it ask about changes.
 
 #include "Berechnung.h"
-#include "Fall.h"
 #include "Einstellungswerte.h"
+#include "Fall.h"
 
 #include <QMainWindow>
 #include <QRect>
