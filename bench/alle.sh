@@ -50,12 +50,13 @@ gb bench_faelle 's#^\| DateiLesen/([A-Za-z]+)#| case file read and checked, \1#;
                  s#^\| DateiSchreiben/([A-Za-z]+)#| case file written (with its flush), \1#;
                  s#^\| Fenster/Oeffnen_([A-Za-z]+)#| case opened in the window (with its pass), \1#;
                  s#^\| Fenster/Speichern_([A-Za-z]+)#| case saved from the window (with its pass), \1#'
-# The batch program: cases per second beside Python's csv module reading the same table, and
-# the peak memory of whole runs over 10 000 and 1 000 000 lines.
+# The batch program: cases per second (also with the breakthrough order) beside Python's csv
+# module reading the same table, and the peak memory of whole runs over 10 000 and 1 000 000 lines.
 "$bau/bench/bench_stapel" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) spalte[$i] = i; next }
              { gsub(/"/, "", $1) }
-             $1 ~ /^Stapel/ { printf "| batch program, 100 000 air cases read, computed, written | %.0f cases/s | | |\n", $spalte["items_per_second"] }
+             $1 ~ /^Stapel\// { printf "| batch program, 100 000 air cases read, computed, written | %.0f cases/s | | |\n", $spalte["items_per_second"] }
+             $1 ~ /^StapelKonkurrenz/ { printf "| batch program with --konkurrenz, 10 000 air cases | %.0f cases/s | | |\n", $spalte["items_per_second"] }
              $1 ~ /^PythonLesen/ { printf "| Python csv module, merely reading the same table | %.0f lines/s | | |\n", $spalte["items_per_second"] }
              $1 ~ /^Spitzenspeicher/ { split($1, teil, "/"); printf "| batch program, peak memory for %s lines | %.1f MiB | | |\n", teil[2], $spalte["\"Spitzenspeicher_KiB\""] / 1024 }'
 "$bau/bench/bench_start" 11 2>/dev/null

@@ -1,5 +1,6 @@
-// The batch program: cases per second through reading, the pass and writing, beside Python's
-// csv module merely reading the same file in the same run; and the peak memory of whole runs
+// The batch program: cases per second through reading, the pass and writing, without and with
+// the breakthrough order, beside Python's csv module merely reading the same file in the same
+// run; and the peak memory of whole runs
 // of the program over 10 000 and 1 000 000 lines, which must not differ.
 
 #include "Programm.h"
@@ -74,6 +75,22 @@ void Stapel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * Zeilen);
 }
 BENCHMARK(Stapel)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the breakthrough order of every case (--konkurrenz), over fewer lines: the
+// competitive model costs far more than the pass.
+void StapelKonkurrenz(benchmark::State& state) {
+    constexpr long zeilen = 10000;
+    const std::string& tabelle = Tabellen.Luft(zeilen);
+    for (auto _ : state) {
+        std::ofstream nichts("/dev/null", std::ios::binary);
+        std::istringstream keineEingabe;
+        std::ostringstream fehler;
+        if (StapelProgramm({"--konkurrenz", tabelle}, keineEingabe, nichts, fehler) != 0)
+            state.SkipWithError(fehler.str().c_str());
+    }
+    state.SetItemsProcessed(state.iterations() * zeilen);
+}
+BENCHMARK(StapelKonkurrenz)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Python's csv module reading the same table and doing nothing with it; the time is taken
 // inside Python, so its start-up does not count.

@@ -3,6 +3,7 @@
 #include "Berechnung.h"
 #include "Molmassen.h"
 #include "Stoffliste.h"
+#include "Zahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -513,4 +514,13 @@ std::vector<TKonkurrenzEingabe> KonkurrenzEingaben() {
                             stoff.Konzentration});
     }
     return eingaben;
+}
+
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster) {
+    const std::string trenner = fenster.Dezimaltrenner();
+    const auto volumenstrom = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner);
+    const auto akInhalt = TextZuInteger(fenster.FeldText(TFeld::AKInhalt));
+    if (!volumenstrom || !akInhalt)
+        return std::nullopt;
+    return Konkurrenz(KonkurrenzEingaben(), *volumenstrom, *akInhalt);
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class TBerechnungsFenster;
+
 struct TKonkurrenzEingabe {
     std::string Name;
     double K = 0.0;             // loading in Gew.-% at a concentration of 1 in the list's unit
@@ -59,6 +61,11 @@ std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe
 
 // The working list's substances with their molar masses, as the last pass left them.
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben();
+
+// The figures for a window's last pass: the working list's rounded concentrations, the flow
+// and the carbon mass as its fields hold them, no hold-up. Nothing where either field holds no
+// number (the pass then computed nothing, or with a stand-in flow the window has not shown).
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster);
 
 // Adsorbed solution theory on its own: the loadings (Gew.-%) of a mixture at the given
 // concentrations; nothing when the model cannot take the constants.

@@ -13,6 +13,15 @@ QJsonValue ZahlOderNull(const std::optional<double>& wert) {
 
 } // namespace
 
+void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreiber& schreiber) {
+    schreiber.Text("stoff", stoff.Name);
+    schreiber.Zahl("durchbruch_tage", stoff.Tage);
+    schreiber.Zahl("beladung_zulauf_gew_prozent", stoff.BeladungZulauf);
+    schreiber.Zahl("beladung_zone_gew_prozent", stoff.BeladungZone);
+    schreiber.Zahl("ueberhoehung", stoff.Ueberhoehung);
+    schreiber.Wahrheitswert("unsicher", stoff.Unsicher);
+}
+
 TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall) {
     TErgebnisse ergebnisse;
     // The table's unit without its brackets.

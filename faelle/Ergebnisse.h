@@ -7,6 +7,7 @@
 // returns before it is written.
 
 #include "Fall.h"
+#include "Konkurrenz.h"
 
 #include <QJsonObject>
 #include <optional>
@@ -32,6 +33,19 @@ struct TErgebnisse {
     std::optional<double> Standzeit; // days; none for a consumption of 0.0001 kg/Tag or less
     std::optional<double> Kosten;    // Euro/Jahr, likewise
 };
+
+// The keys and values of one substance of the competitive model, in their order, for every
+// writer of results as JSON (the case file's block, the batch program): one place names them.
+class TKonkurrenzSchreiber {
+public:
+    virtual void Text(const char* schluessel, const std::string& wert) = 0;
+    virtual void Zahl(const char* schluessel, double wert) = 0;
+    virtual void Wahrheitswert(const char* schluessel, bool wert) = 0;
+
+protected:
+    ~TKonkurrenzSchreiber() = default;
+};
+void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreiber& schreiber);
 
 // Reads the working list that the last pass filled; that pass must have run over the
 // inputs of `fall` (its carbon mass and price give service life and cost).

@@ -4,7 +4,6 @@
 #include "FormatSignifikant.h"
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "Zahlen.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -158,13 +157,8 @@ TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
 void TFormDurchbruch::Aktualisieren() {
     TForm1& f = *m_Hauptfenster;
     const QString trenner = QString::fromStdString(f.Dezimaltrenner());
-    const auto volumenstrom = TextZuDouble(f.FeldText(TFeld::Volumenstrom), f.Dezimaltrenner());
-    const auto akInhalt = TextZuInteger(f.FeldText(TFeld::AKInhalt));
-    std::optional<TKonkurrenzErgebnis> ergebnis;
-    if (volumenstrom && akInhalt)
-        ergebnis = Konkurrenz(KonkurrenzEingaben(), *volumenstrom, *akInhalt);
     const TDurchbruchAnzeige anzeige =
-        DurchbruchAnzeige(ergebnis, f.ListeInGebrauch(),
+        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(f), f.ListeInGebrauch(),
                           QString::fromStdString(f.FeldText(TFeld::Standzeit)), trenner);
 
     LabelKopf->setText(anzeige.Kopfzeile);

@@ -30,6 +30,17 @@ Optionen:
                          Zwischenablage legt
                        json: je Fall ein Objekt mit den Eingaben, jeder Tabellenzeile
                          und den Ergebnissen, als Zahl und als Text des Fensters
+  -k, --konkurrenz     dazu die Durchbruchsreihenfolge der Stoffe, die um die Kohle
+                         konkurrieren, wie im Fenster "Durchbruchsreihenfolge"
+                       csv: die Spalten "Erster Durchbruch Konkurrenz [Tage]",
+                         "Zuerst durch" und "Max. Überhöhung [x Zulauf]" vor den
+                         Meldungen, "-" ohne Ergebnis
+                       json: je Fall die Liste "konkurrenz" in der Reihenfolge des
+                         Durchbruchs, null ohne Ergebnis
+                       bericht: ohne Wirkung (der Text der Zwischenablage bleibt)
+                       Eine Gleichgewichtsabschätzung ohne Stofftransport,
+                         organische Wasserinhaltsstoffe, Luftfeuchte und
+                         Temperatur: der tatsächliche Durchbruch kommt früher.
   -h, --help           diese Hilfe zeigen
   -v, --version        die Version zeigen
 
@@ -50,14 +61,14 @@ Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
 
 Rückgabewert: 0, wenn jeder Fall ohne Meldung berechnet wurde; 1, wenn eine Eingabe nicht
 verwendet werden konnte (Datei fehlt, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei
-fehlerhaft); 2, wenn
-Fälle Meldungen tragen.
+fehlerhaft); 2, wenn Fälle Meldungen tragen.
 )";
 
 enum class TFormat { Csv, Bericht, Json };
 
 struct TAufruf {
     TFormat Format = TFormat::Csv;
+    bool Konkurrenz = false;
     std::vector<std::string> Dateien; // "-" for standard input
     bool Hilfe = false;
     bool Version = false;
@@ -77,6 +88,8 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             aufruf.Hilfe = true;
         } else if (arg == "-v" || arg == "--version") {
             aufruf.Version = true;
+        } else if (arg == "-k" || arg == "--konkurrenz") {
+            aufruf.Konkurrenz = true;
         } else if (arg == "-f" || arg == "--format" || arg.starts_with("--format=")) {
             std::string wert;
             if (arg.starts_with("--format=")) {
@@ -107,17 +120,23 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
     return aufruf;
 }
 
-std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(TFormat format, TAusgabePuffer& puffer,
+// The clipboard report is the window's text and has no place for the breakthrough order; for
+// it the figures are not computed at all.
+bool MitKonkurrenz(const TAufruf& aufruf) {
+    return aufruf.Konkurrenz && aufruf.Format != TFormat::Bericht;
+}
+
+std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(const TAufruf& aufruf, TAusgabePuffer& puffer,
                                                const TCsvDialekt& dialekt, bool mitName) {
-    switch (format) {
+    switch (aufruf.Format) {
     case TFormat::Csv:
-        return CsvAusgabe(puffer, dialekt, mitName);
+        return CsvAusgabe(puffer, dialekt, mitName, MitKonkurrenz(aufruf));
     case TFormat::Bericht:
         return BerichtAusgabe(puffer);
     case TFormat::Json:
         break;
     }
-    return JsonAusgabe(puffer);
+    return JsonAusgabe(puffer, MitKonkurrenz(aufruf));
 }
 
 std::string Ort(const std::string& datei) {
@@ -182,7 +201,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
             vorlauf.append(std::istreambuf_iterator<char>(strom), {});
             if (!ausgabeDialekt) {
                 ausgabeDialekt = TCsvDialekt::Deutsch();
-                stapelAusgabe = AusgabeAnlegen(aufruf.Format, puffer, *ausgabeDialekt, true);
+                stapelAusgabe = AusgabeAnlegen(aufruf, puffer, *ausgabeDialekt, true);
             }
             fall.Quelle = datei == "-" ? std::string() : datei;
             fall.Zeile = 0;
@@ -193,7 +212,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
                 melden(1);
                 continue;
             }
-            TStapelFenster fenster(ausgabeDialekt->Dezimaltrenner);
+            TStapelFenster fenster(ausgabeDialekt->Dezimaltrenner, MitKonkurrenz(aufruf));
             fenster.Rechnen(fall.Eingabe);
             stapelAusgabe->Fall(fall, &fenster);
             if (!fenster.Meldungen().empty()) {
@@ -224,7 +243,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
         }
         if (!ausgabeDialekt) {
             ausgabeDialekt = leser.Dialekt();
-            stapelAusgabe = AusgabeAnlegen(aufruf.Format, puffer, *ausgabeDialekt,
+            stapelAusgabe = AusgabeAnlegen(aufruf, puffer, *ausgabeDialekt,
                                            kopf.Kopf.HatName || aufruf.Dateien.size() > 1);
         } else if (aufruf.Format == TFormat::Csv &&
                    leser.Dialekt().Trenner != ausgabeDialekt->Trenner) {
@@ -232,7 +251,7 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
             continue;
         }
 
-        TStapelFenster fenster(leser.Dialekt().Dezimaltrenner);
+        TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(aufruf));
         fall.Quelle = datei == "-" ? std::string() : datei;
         while (leser.Lesen(felder)) {
             fall.Zeile = leser.Zeile();

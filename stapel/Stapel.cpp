@@ -1,10 +1,14 @@
 #include "Stapel.h"
 
 #include "Berichtstext.h"
+#include "Ergebnisse.h"
+#include "FormatSignifikant.h"
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -300,10 +304,57 @@ const std::vector<TCsvSpalte>& AlleCsvSpalten() {
     return spalten;
 }
 
+// A figure of the breakthrough order as the window shows it, "-" where there is none.
+void Durchbruchswert(TW fenster,
+                     std::string (*text)(const TKonkurrenzErgebnis&, const std::string& trenner),
+                     std::string& ziel) {
+    if (fenster && fenster->Durchbruch() && !fenster->Durchbruch()->Stoffe.empty())
+        ziel.append(text(*fenster->Durchbruch(), fenster->Dezimaltrenner()));
+    else
+        ziel.append("-");
+}
+
+const std::vector<TCsvSpalte>& KonkurrenzSpalten() {
+    static const std::vector<TCsvSpalte> spalten = {
+        {"Erster Durchbruch Konkurrenz [Tage]",
+         [](TF, TW w, std::string& z) {
+             Durchbruchswert(
+                 w,
+                 [](const TKonkurrenzErgebnis& e, const std::string& trenner) {
+                     return FormatSignifikant(2, e.Stoffe.front().Tage, trenner);
+                 },
+                 z);
+         }},
+        {"Zuerst durch",
+         [](TF, TW w, std::string& z) {
+             Durchbruchswert(
+                 w,
+                 [](const TKonkurrenzErgebnis& e, const std::string&) {
+                     return e.Stoffe.front().Name;
+                 },
+                 z);
+         }},
+        {"Max. Überhöhung [x Zulauf]",
+         [](TF, TW w, std::string& z) {
+             Durchbruchswert(
+                 w,
+                 [](const TKonkurrenzErgebnis& e, const std::string& trenner) {
+                     double hoechste = 0.0;
+                     for (const auto& stoff : e.Stoffe)
+                         hoechste = std::max(hoechste, stoff.Ueberhoehung);
+                     return FormatSignifikant(2, hoechste, trenner);
+                 },
+                 z);
+         }},
+    };
+    return spalten;
+}
+
 class TCsvAusgabe : public TStapelAusgabe {
 public:
-    TCsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt, bool mitName)
-        : m_Schreiber(puffer, dialekt), m_Spalten(CsvSpalten(mitName)) {
+    TCsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt, bool mitName,
+                bool mitKonkurrenz)
+        : m_Schreiber(puffer, dialekt), m_Spalten(CsvSpalten(mitName, mitKonkurrenz)) {
         m_Schreiber.Anfang();
         for (const auto& spalte : m_Spalten)
             m_Schreiber.Feld(spalte.Kopf);
@@ -385,9 +436,58 @@ std::optional<double> Double(const std::optional<long double>& wert) {
     return static_cast<double>(*wert);
 }
 
+// The figures of one substance of the breakthrough order as the members of a JSON object.
+class TJsonKonkurrenz : public TKonkurrenzSchreiber {
+public:
+    explicit TJsonKonkurrenz(std::string& ziel) : m_Ziel(ziel) {}
+    void Text(const char* schluessel, const std::string& wert) override {
+        Schluessel(schluessel);
+        JsonText(m_Ziel, wert);
+    }
+    void Zahl(const char* schluessel, double wert) override {
+        Schluessel(schluessel);
+        JsonZahl(m_Ziel, wert);
+    }
+    void Wahrheitswert(const char* schluessel, bool wert) override {
+        Schluessel(schluessel);
+        m_Ziel.append(wert ? "true" : "false");
+    }
+
+private:
+    void Schluessel(const char* schluessel) {
+        if (!std::exchange(m_Erster, false))
+            m_Ziel.push_back(',');
+        JsonText(m_Ziel, schluessel);
+        m_Ziel.push_back(':');
+    }
+
+    std::string& m_Ziel;
+    bool m_Erster = true;
+};
+
+// The breakthrough order in its order, or null where the window would show none.
+void JsonDurchbruch(std::string& ziel, const TStapelFenster* w) {
+    if (!w || !w->Durchbruch() || w->Durchbruch()->Stoffe.empty()) {
+        ziel.append("null");
+        return;
+    }
+    ziel.push_back('[');
+    bool erster = true;
+    for (const TKonkurrenzStoff& stoff : w->Durchbruch()->Stoffe) {
+        if (!std::exchange(erster, false))
+            ziel.push_back(',');
+        ziel.push_back('{');
+        TJsonKonkurrenz schreiber(ziel);
+        KonkurrenzStoffSchreiben(stoff, schreiber);
+        ziel.push_back('}');
+    }
+    ziel.push_back(']');
+}
+
 class TJsonAusgabe : public TStapelAusgabe {
 public:
-    explicit TJsonAusgabe(TAusgabePuffer& puffer) : m_Puffer(puffer) {}
+    TJsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz)
+        : m_Puffer(puffer), m_MitKonkurrenz(mitKonkurrenz) {}
 
     void Fall(const TStapelFall& fall, const TStapelFenster* w) override {
         std::string& z = m_Puffer.Text();
@@ -455,6 +555,10 @@ public:
                  w ? Double(w->Werte().Standzeit) : std::nullopt);
         z.append(",\"kosten_euro_jahr\":");
         JsonWert(z, w ? w->Feld(TFeld::Kosten) : "-", w ? Double(w->Werte().Kosten) : std::nullopt);
+        if (m_MitKonkurrenz) {
+            z.append(",\"konkurrenz\":");
+            JsonDurchbruch(z, w);
+        }
         z.append(",\"meldungen\":[");
         bool erste = true;
         auto meldung = [&](const std::string& text) {
@@ -479,6 +583,7 @@ public:
 
 private:
     TAusgabePuffer& m_Puffer;
+    bool m_MitKonkurrenz;
     bool m_Erster = true;
 };
 
@@ -515,18 +620,21 @@ std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer) {
     return std::make_unique<TBerichtAusgabe>(puffer);
 }
 
-std::vector<TCsvSpalte> CsvSpalten(bool mitName) {
+std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz) {
     std::vector<TCsvSpalte> spalten = AlleCsvSpalten();
     if (!mitName)
         spalten.erase(spalten.begin());
+    // The messages stay the last column.
+    if (mitKonkurrenz)
+        spalten.insert(spalten.end() - 1, KonkurrenzSpalten().begin(), KonkurrenzSpalten().end());
     return spalten;
 }
 
 std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
-                                           bool mitName) {
-    return std::make_unique<TCsvAusgabe>(puffer, dialekt, mitName);
+                                           bool mitName, bool mitKonkurrenz) {
+    return std::make_unique<TCsvAusgabe>(puffer, dialekt, mitName, mitKonkurrenz);
 }
 
-std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer) {
-    return std::make_unique<TJsonAusgabe>(puffer);
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz) {
+    return std::make_unique<TJsonAusgabe>(puffer, mitKonkurrenz);
 }

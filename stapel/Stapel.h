@@ -61,12 +61,14 @@ struct TCsvSpalte {
     void (*Text)(const TStapelFall& fall, const TStapelFenster* fenster, std::string& ziel);
 };
 // The columns in their order: the inputs (the name only if asked for), the results, the
-// messages.
-std::vector<TCsvSpalte> CsvSpalten(bool mitName);
+// figures of the breakthrough order (if asked for), the messages.
+std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz = false);
 
+// With `mitKonkurrenz` the cases come from windows that computed the breakthrough order, and
+// its figures are written beside the results.
 std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
-                                           bool mitName);
-std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer);
+                                           bool mitName, bool mitKonkurrenz = false);
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz = false);
 // For each case the clipboard report of the window, one after another.
 std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer);
 

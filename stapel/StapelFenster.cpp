@@ -7,7 +7,8 @@ constexpr int SpalteKonzentration = 1;
 constexpr int ErsteStoffzeile = 2;
 } // namespace
 
-TStapelFenster::TStapelFenster(std::string dezimaltrenner) : m_Trenner(std::move(dezimaltrenner)) {}
+TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
+    : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz) {}
 
 void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     m_Liste = fall.Liste;
@@ -53,6 +54,9 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
         m_Werte = {};
     }
+    // The flow field still holds the unreadable text, so a discarded flow gives nothing here.
+    if (m_MitKonkurrenz)
+        m_Durchbruch = KonkurrenzDesDurchlaufs(*this);
 }
 
 void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {

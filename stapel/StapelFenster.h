@@ -5,6 +5,7 @@
 // shown (the window writes "100" into the field and computes with it).
 
 #include "Berechnung.h"
+#include "Konkurrenz.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ struct TFallEingabe {
 
 class TStapelFenster : public TBerechnungsFenster {
 public:
-    explicit TStapelFenster(std::string dezimaltrenner);
+    // With `mitKonkurrenz` each pass is followed by the competitive model, as the window's
+    // "Durchbruchsreihenfolge" follows it; without, nothing of it is computed.
+    explicit TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz = false);
 
     // Sets up the table for the case's list as the window does, fills in the texts and runs
     // one pass. Messages are collected in Meldungen, in the order the window shows them.
@@ -38,6 +41,9 @@ public:
     // The numbers behind the texts; a flow the pass could not read leaves none.
     const TDurchlaufWerte& Werte() const { return m_Werte; }
     std::optional<double> PreisWert() const { return m_PreisWert; }
+    // The breakthrough order of the last case; nothing when it was not asked for, or where the
+    // window would show none (no substance above 0.9, a flow or carbon mass that is no number).
+    const std::optional<TKonkurrenzErgebnis>& Durchbruch() const { return m_Durchbruch; }
 
     std::string Dezimaltrenner() const override { return m_Trenner; }
     std::string FeldText(TFeld feld) const override { return Feld(feld); }
@@ -61,4 +67,6 @@ private:
     std::vector<std::string> m_Meldungen;
     TDurchlaufWerte m_Werte;
     bool m_VolumenstromVerworfen = false;
+    bool m_MitKonkurrenz = false;
+    std::optional<TKonkurrenzErgebnis> m_Durchbruch;
 };

@@ -3,10 +3,13 @@
 
 #include "FakeFenster.h"
 #include "FallDatei.h"
+#include "Konkurrenz.h"
+#include "Molmassen.h"
 #include "Programm.h"
 #include "Stapel.h"
 #include "Zufallszahlen.h"
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -399,12 +402,133 @@ TEST(StapelProgramm, JsonMitZahlenUndTexten) {
     EXPECT_EQ(Starten({"-f", "json"}, "Medium,Volumenstrom,AK-Inhalt,Preis\n").Ausgabe, "[]\n");
 }
 
+// The breakthrough order on request: the window's figures in three more columns before the
+// messages, "-" wherever the window would show none.
+struct TKonkurrenzFall {
+    const char* Name;
+    std::string Zeile;
+    std::string Tage;
+    std::string Zuerst;
+    std::string Ueberhoehung;
+};
+
+void PrintTo(const TKonkurrenzFall& fall, std::ostream* strom) {
+    *strom << fall.Zeile;
+}
+
+class Konkurrenzspalten : public testing::TestWithParam<TKonkurrenzFall> {};
+
+TEST_P(Konkurrenzspalten, ZeigenDieZahlenDesFensters) {
+    const auto& fall = GetParam();
+    const std::string kopf = "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Toluol;"
+                             "Dichlormethan;Trichlorethen;Tetrachlorethen;Phenol;Naphthalin;"
+                             "Atrazin\n";
+    const TLauf lauf = Starten({"--konkurrenz"}, kopf + fall.Zeile + "\n");
+    const auto saetze = CsvSaetze(lauf.Ausgabe);
+    ASSERT_EQ(saetze.size(), 2u);
+    ASSERT_EQ(saetze[0].size(), 13u);
+    EXPECT_EQ(std::vector<std::string>(saetze[0].begin() + 9, saetze[0].end()),
+              (std::vector<std::string>{"Erster Durchbruch Konkurrenz [Tage]", "Zuerst durch",
+                                        "Max. Überhöhung [x Zulauf]", "Meldungen"}));
+    const auto& z = saetze[1];
+    ASSERT_EQ(z.size(), 13u);
+    EXPECT_EQ(z[9], fall.Tage);
+    EXPECT_EQ(z[10], fall.Zuerst);
+    EXPECT_EQ(z[11], fall.Ueberhoehung);
+    // Nothing else of the line changes with the option.
+    std::vector<std::string> ohne = CsvSaetze(Starten({}, kopf + fall.Zeile + "\n").Ausgabe)[1];
+    ohne.insert(ohne.end() - 1, z.begin() + 9, z.begin() + 12);
+    EXPECT_EQ(z, ohne);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Konkurrenzspalten,
+    testing::Values(
+        // The worked cases of the model: 22.69 d (2.57x), 110.0 d (1.21x), 3.26 d (5.7x beside
+        // 1.17x), 1051 d (1.11x).
+        TKonkurrenzFall{"luft_benzol_toluol", "Luft;;100;80;2,50;50;120;;;;;;", "23", "Benzol",
+                        "2,6"},
+        TKonkurrenzFall{"wasser_ckw_btx", "Wasser;CKW + BTX;12,5;300;2,50;40;;;25;10;;;", "110",
+                        "Benzol", "1,2"},
+        TKonkurrenzFall{"groesste_ueberhoehung_nicht_beim_ersten",
+                        "Luft;;500;250;2,50;;100;200;;50;;;", "3,3", "Dichlormethan", "5,7"},
+        TKonkurrenzFall{"wasser_pak", "Wasser;PAK + sonst.;10;500;2,50;;;;;;20;5;1", "1100",
+                        "Phenol", "1,1"},
+        TKonkurrenzFall{"ein_stoff_wie_die_standzeit", "Luft;;100;80;2,50;50;;;;;;;", "51",
+                        "Benzol", "1,0"},
+        TKonkurrenzFall{"gerundet_null_zaehlt_nicht", "Luft;;100;80;2,50;0,4;120;;;;;;", "35",
+                        "Toluol", "1,0"},
+        TKonkurrenzFall{"nichts_ueber_0_9", "Luft;;100;80;2,50;0,4;;;;;;;", "-", "-", "-"},
+        TKonkurrenzFall{"volumenstrom_null", "Luft;;0;80;2,50;50;120;;;;;;", "-", "-", "-"},
+        TKonkurrenzFall{"volumenstrom_unlesbar", "Luft;;abc;80;2,50;50;120;;;;;;", "-", "-", "-"},
+        TKonkurrenzFall{"ak_inhalt_keine_ganze_zahl", "Luft;;100;80,5;2,50;50;120;;;;;;", "-", "-",
+                        "-"},
+        TKonkurrenzFall{"ak_inhalt_negativ", "Luft;;100;-80;2,50;50;120;;;;;;", "-", "-", "-"},
+        TKonkurrenzFall{"medium_unbekannt", "Erde;;100;80;2,50;50;120;;;;;;", "-", "-", "-"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+std::string Zahltext(double wert) {
+    char puffer[32];
+    return std::string(puffer, std::to_chars(puffer, puffer + sizeof puffer, wert).ptr);
+}
+
+// In JSON the same figures at full precision, in the order of breakthrough, null for a case
+// without them, and no key at all without the option.
+TEST(StapelProgramm, KonkurrenzAlsJson) {
+    const std::string eingabe = "Medium,Volumenstrom,AK-Inhalt,Preis,Benzol,Toluol\n"
+                                "Luft,100,80,2.5,49.6,120.4\n"
+                                "Luft,100,80,2.5,0,0\n";
+    const TLauf lauf = Starten({"-k", "-f", "json"}, eingabe);
+    EXPECT_EQ(lauf.Status, 0) << lauf.Fehler;
+
+    // The core on the rounded concentrations, the flow and the carbon mass.
+    InitStofflisten();
+    std::vector<TKonkurrenzEingabe> stoffe;
+    for (const auto& [name, konzentration] : {std::pair{"Benzol", 50.0}, {"Toluol", 120.0}})
+        for (const auto& stoff : StoffListeLuft)
+            if (stoff.Name == name)
+                stoffe.push_back({name, stoff.K, stoff.N, *Molmasse(name), konzentration});
+    const auto kern = Konkurrenz(stoffe, 100, 80);
+    ASSERT_TRUE(kern);
+    ASSERT_EQ(kern->Stoffe.size(), 2u);
+    std::string erwartet = "\"kosten_euro_jahr\":{\"text\":\"3500\",\"wert\":3507.5736504575675},"
+                           "\"konkurrenz\":[";
+    for (const auto& stoff : kern->Stoffe)
+        erwartet += (stoff.Name == "Benzol" ? "{" : ",{") + std::string("\"stoff\":\"") +
+                    stoff.Name + "\",\"durchbruch_tage\":" + Zahltext(stoff.Tage) +
+                    ",\"beladung_zulauf_gew_prozent\":" + Zahltext(stoff.BeladungZulauf) +
+                    ",\"beladung_zone_gew_prozent\":" + Zahltext(stoff.BeladungZone) +
+                    ",\"ueberhoehung\":" + Zahltext(stoff.Ueberhoehung) + ",\"unsicher\":false}";
+    erwartet += "],\"meldungen\":[]}";
+    EXPECT_NE(lauf.Ausgabe.find(erwartet), std::string::npos) << lauf.Ausgabe;
+    // Benzol first, to the digits of the worked case.
+    EXPECT_EQ(kern->Stoffe[0].Name, "Benzol");
+    EXPECT_NEAR(kern->Stoffe[0].Tage, 22.69, 0.005);
+    EXPECT_NEAR(kern->Stoffe[0].Ueberhoehung, 2.57, 0.005);
+    EXPECT_NEAR(kern->Stoffe[0].BeladungZone, 8.75, 0.005);
+
+    EXPECT_TRUE(lauf.Ausgabe.ends_with("\"konkurrenz\":null,\"meldungen\":[]}\n]\n"));
+    EXPECT_EQ(Starten({"-f", "json"}, eingabe).Ausgabe.find("konkurrenz"), std::string::npos);
+}
+
+// The clipboard report has no place for the figures: the option changes nothing there.
+TEST(StapelProgramm, KonkurrenzOhneWirkungAufDenBericht) {
+    const std::string eingabe = "Medium;Volumenstrom;AK-Inhalt;Preis;Benzol;Toluol\n"
+                                "Luft;100;80;2,5;50;120\n";
+    const TLauf mit = Starten({"--konkurrenz", "--format", "bericht"}, eingabe);
+    const TLauf ohne = Starten({"--format", "bericht"}, eingabe);
+    EXPECT_EQ(mit.Status, 0);
+    EXPECT_EQ(mit.Ausgabe, ohne.Ausgabe);
+    EXPECT_EQ(mit.Fehler, "");
+}
+
 TEST(StapelProgramm, HilfeUndVersionAufDeutsch) {
     const TLauf hilfe = Starten({"--help"});
     EXPECT_EQ(hilfe.Status, 0);
     EXPECT_TRUE(
         hilfe.Ausgabe.starts_with("Aufruf: TessavoAktivkohleStapel [Optionen] [Datei ...]"));
     EXPECT_NE(hilfe.Ausgabe.find("Rückgabewert"), std::string::npos);
+    EXPECT_NE(hilfe.Ausgabe.find("-k, --konkurrenz"), std::string::npos);
     const TLauf version = Starten({"-v"});
     EXPECT_EQ(version.Status, 0);
     EXPECT_TRUE(version.Ausgabe.starts_with("TessavoAktivkohleStapel 1."));

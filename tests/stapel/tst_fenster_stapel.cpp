@@ -1,9 +1,12 @@
 // The batch program's report text against the real main window's clipboard text, case by
 // case, on random cases of all three lists: the same inputs set in the window (medium and list
 // clicked, fields and cells filled, "Kopieren" clicked) and written as one CSV table for the
-// batch. Runs under the locale given by the test's environment, so both dialects are covered.
+// batch. The window "Durchbruchsreihenfolge" stays open beside it, and its figures are those of
+// the batch's breakthrough columns. Runs under the locale given by the test's environment, so
+// both dialects are covered.
 
 #include "Csv.h"
+#include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Meldungen.h"
 #include "Programm.h"
@@ -16,6 +19,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -80,7 +84,16 @@ private slots:
         TForm1 fenster(&stille);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // The breakthrough window as a user opens it, from the menu.
+        for (QAction* menue : fenster.MainMenu1->actions())
+            if (menue->menu())
+                for (QAction* eintrag : menue->menu()->actions())
+                    if (eintrag->text() == u"Durchbruchsreihenfolge"_s)
+                        eintrag->trigger();
+        const auto* durchbruch = fenster.findChild<TFormDurchbruch*>();
+        QVERIFY(durchbruch && durchbruch->isVisible());
         std::string imFenster;
+        std::vector<std::vector<std::string>> durchbruchImFenster;
         for (const TZufallsFall& fall : faelle) {
             // Each case starts from a freshly set-up table, as each line of the batch does:
             // the window keeps the sum of the concentrations of the last pass that got so far.
@@ -110,6 +123,23 @@ private slots:
                 text.erase(summen + 7, 1);
             }
             imFenster += text;
+
+            // First substance, its time, and the highest overshoot of any substance.
+            const QTableWidget* reihenfolge = durchbruch->Tabelle;
+            if (reihenfolge->rowCount() == 0) {
+                durchbruchImFenster.push_back({"-", "-", "-"});
+            } else {
+                QString hoechste = reihenfolge->item(0, 6)->text();
+                for (int zeile = 1; zeile < reihenfolge->rowCount(); ++zeile) {
+                    const QString text = reihenfolge->item(zeile, 6)->text();
+                    if (*TextZuDouble(text.toStdString(), trenner) >
+                        *TextZuDouble(hoechste.toStdString(), trenner))
+                        hoechste = text;
+                }
+                durchbruchImFenster.push_back({reihenfolge->item(0, 5)->text().toStdString(),
+                                               reihenfolge->item(0, 0)->text().toStdString(),
+                                               hoechste.toStdString()});
+            }
         }
 
         std::ostringstream tabelle;
@@ -167,6 +197,25 @@ private slots:
         }
         QVERIFY(!std::getline(b, zeileB));
         QVERIFY(nummer > 60 * 20);
+
+        std::istringstream nochmal(tabelle.str());
+        std::ostringstream spalten;
+        StapelProgramm({"--konkurrenz"}, nochmal, spalten, fehler);
+        std::istringstream csv(spalten.str());
+        TCsvLeser leser(csv);
+        std::vector<std::string> felder;
+        QVERIFY(leser.Lesen(felder));
+        QCOMPARE(QString::fromStdString(felder[9]), u"Erster Durchbruch Konkurrenz [Tage]"_s);
+        int gezeigt = 0;
+        for (std::size_t i = 0; i < faelle.size(); ++i) {
+            QVERIFY(leser.Lesen(felder));
+            const std::vector<std::string> imStapel(felder.begin() + 9, felder.begin() + 12);
+            QCOMPARE(imStapel, durchbruchImFenster[i]);
+            gezeigt += imStapel[0] != "-";
+        }
+        // Most cases have a breakthrough order; faulty carbon masses and no flow have none.
+        QVERIFY(gezeigt > 40);
+        QVERIFY(gezeigt < 60);
     }
 };
 
