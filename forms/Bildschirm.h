@@ -1,6 +1,8 @@
 #pragma once
+#include "Fensterplatz.h"
+
+#include <QList>
 #include <QRect>
-#include <cstdint>
 #include <optional>
 
 // What the windows need to know about the screen. The figures are read here and handed on
@@ -12,14 +14,8 @@
 // screen.
 double BildschirmPixelProZoll();
 
-// Whether some screen shows enough of the title bar of a window `breite` pixels wide with its
-// top-left corner at (`links`, `oben`) to grab it with the mouse: at least 50 x 10 pixels of
-// it. Any stored int32 position is checked without overflow.
-bool TitelleisteGreifbar(std::int32_t links, std::int32_t oben, int breite);
-
-// The same for one screen of geometry `bildschirm`.
-bool TitelleisteGreifbar(const QRect& bildschirm, std::int32_t links, std::int32_t oben,
-                         int breite);
+// Every screen's whole area and work area, the primary screen first.
+QList<TBildschirmFlaeche> Bildschirmflaechen();
 
 // The primary screen's area that windows may use (without task bars); nothing without a
 // screen.

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <algorithm>
@@ -34,6 +35,33 @@ TStringGrid::TStringGrid(QWidget* parent) : QTableWidget(parent) {
     setTabKeyNavigation(false);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    // Qt's headers stay hidden, but their data tells a screen reader what a cell is.
+    connect(this, &QTableWidget::itemChanged, this, [this](const QTableWidgetItem* zelle) {
+        KopfNachfuehren(zelle->row(), zelle->column());
+    });
+}
+
+void TStringGrid::KopfNachfuehren(int zeile, int spalte) {
+    const auto text = [this](int z, int s) {
+        const QTableWidgetItem* zelle = item(z, s);
+        return zelle != nullptr ? zelle->text() : QString();
+    };
+    const auto setzen = [](QTableWidgetItem* kopf, const QString& name) {
+        if (kopf->text() != name)
+            kopf->setText(name);
+    };
+    if (zeile < 2) {
+        if (horizontalHeaderItem(spalte) == nullptr)
+            setHorizontalHeaderItem(spalte, new QTableWidgetItem);
+        setzen(horizontalHeaderItem(spalte),
+               (text(0, spalte) + u' ' + text(1, spalte)).simplified());
+    }
+    if (spalte == 0) {
+        if (verticalHeaderItem(zeile) == nullptr)
+            setVerticalHeaderItem(zeile, new QTableWidgetItem);
+        // The header rows name no substance.
+        setzen(verticalHeaderItem(zeile), zeile < 2 ? QString() : text(zeile, 0));
+    }
 }
 
 void TStringGrid::ZellenLeeren() {
@@ -151,6 +179,17 @@ void TZellenDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
                             const QModelIndex& index) const {
     m_Zeichner(painter, index.column(), index.row(), option.rect,
                option.state.testFlag(QStyle::State_Selected));
+    // The current cell of the focused table carries a dotted focus frame just inside its edges,
+    // its dots the inverse of the pixels below, so it shows on every cell colour; the cell's
+    // colours inside the frame stay as they are.
+    if (option.state.testFlag(QStyle::State_HasFocus)) {
+        painter->save();
+        painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+        painter->setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
 }
 
 QWidget* TZellenDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -46,6 +46,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The header data that names a cell for a screen reader: the texts of the two header rows
+    // for its column, the substance in the name column for its row. Follows every change of
+    // those cells.
+    void KopfNachfuehren(int zeile, int spalte);
+
     bool m_DruckGemeldet = false;
 };
 

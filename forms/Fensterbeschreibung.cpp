@@ -3,6 +3,7 @@
 #include "Hausschrift.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -55,16 +56,53 @@ void TextSetzen(QWidget* element, const QString& text) {
     }
 }
 
+// Each picture comes at twice its size as well ("rechner.png", "rechner-2x.png"), for screens
+// with a device pixel ratio above 1.
+QString ZweifachBild(const QString& bild) {
+    QString doppelt = bild;
+    return doppelt.insert(bild.lastIndexOf(u'.'), u"-2x"_s);
+}
+
+// Gives a picture label the bitmap for the device pixel ratio of the screen it is shown on,
+// at its first showing and whenever it moves to another screen. On an ordinary screen the
+// label keeps the bitmap it was given; on a denser one it gets the one of twice the size, so
+// the picture is scaled down there, never up.
+class TBildNachDichte : public QObject {
+public:
+    TBildNachDichte(QLabel* label, QString bild) : QObject(label), m_Bild(std::move(bild)) {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Show || ereignis->type() == QEvent::ScreenChangeInternal) {
+            auto* label = static_cast<QLabel*>(objekt);
+            const bool doppelt = label->devicePixelRatioF() > 1.0;
+            if (doppelt != m_Doppelt) {
+                m_Doppelt = doppelt;
+                label->setPixmap(QPixmap(doppelt ? ZweifachBild(m_Bild) : m_Bild));
+            }
+        }
+        return false;
+    }
+
+private:
+    QString m_Bild;
+    bool m_Doppelt = false;
+};
+
 void BildSetzen(QWidget* element, const QString& bild) {
     if (auto* knopf = qobject_cast<QAbstractButton*>(element)) {
-        // With its size given, an image is read only when it is first drawn.
+        // With their sizes given, the images are read only when first drawn; Qt picks the one
+        // that fits the screen's device pixel ratio.
         QIcon symbol;
         symbol.addFile(bild, QSize(16, 16));
+        symbol.addFile(ZweifachBild(bild), QSize(32, 32));
         knopf->setIcon(symbol);
         knopf->setIconSize(QSize(16, 16));
     } else if (auto* label = qobject_cast<QLabel*>(element)) {
         label->setPixmap(QPixmap(bild));
         label->setScaledContents(true);
+        new TBildNachDichte(label, bild);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,9 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     Ende1 = InformationsfensterAussehen(*this);
     MainMenu1 = menuBar();
     connect(Ende1, &QAction::triggered, this, &TFormInformationen::Ende1Click);
+    // Escape closes it, as it closes a dialog.
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
+            &TFormInformationen::Ende1Click);
 
     auto* innen = new QWidget(this);
     innen->setFixedSize(Innenbreite, Innenhoehe);
@@ -108,6 +112,9 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
 
     // The hints come first in the Tab order and hold the focus when the window is first
     // activated.
+    // What a screen reader says for the two text boxes.
+    Memo1->setAccessibleName(u"Hinweise zur Bedienung"_s);
+    Memo2->setAccessibleName(u"Adresse"_s);
     setTabOrder(Memo1, Memo2);
     Memo1->setFocus();
 

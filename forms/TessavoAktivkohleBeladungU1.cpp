@@ -8,6 +8,7 @@
 #include "Bildschirm.h"
 #include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
+#include "Fensterplatz.h"
 #include "FormatSignifikant.h"
 #include "Geschuetzt.h"
 #include "Meldungen.h"
@@ -70,14 +71,27 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FensterPlatzieren(std::int32_t links, std::int32_t oben) {
-    // A stored place where no screen shows enough of the title bar to grab it (a monitor
-    // removed since) would open the window out of reach: use the start place instead.
-    if (!TitelleisteGreifbar(links, oben, width())) {
-        const TEinstellungswerte startwerte;
-        links = startwerte.Left;
-        oben = startwerte.Top;
+    // The stored place, or the start place where no screen shows enough of the title bar (a
+    // monitor removed since); then moved until the whole window, "Beenden" and the results
+    // included, lies on the screen. An X11 window manager puts its frame around the window
+    // only after the first showing: until then the frame is not counted, and event() fits
+    // the window once more when it is known.
+    const TEinstellungswerte startwerte;
+    m_PlatzOhneRahmen = frameGeometry().size() == size();
+    move(Fensterplatz({links, oben}, frameGeometry().size(), {startwerte.Left, startwerte.Top},
+                      Bildschirmflaechen()));
+}
+
+bool TForm1::event(QEvent* ereignis) {
+    const bool ergebnis = QMainWindow::event(ereignis);
+    if (m_PlatzOhneRahmen &&
+        (ereignis->type() == QEvent::Move || ereignis->type() == QEvent::WindowActivate) &&
+        frameGeometry().size() != size()) {
+        m_PlatzOhneRahmen = false;
+        FensterPlatzieren(pos().x(), pos().y());
+        m_PlatzOhneRahmen = false;
     }
-    move(links, oben);
+    return ergebnis;
 }
 
 int TabellenSchriftgroesseFuer(double pixelProZoll) {

@@ -208,6 +208,7 @@ signals:
     void Berechnet();
 
 protected:
+    bool event(QEvent* ereignis) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -216,6 +217,7 @@ private:
     // The set-up, in the order the constructor runs it.
     void FensterEinrichten();
     void SteuerelementeErzeugen();
+    void FuerVorleserBenennen();
     void MenueErzeugen();
     void ErgebnistabelleEinrichten();
     void TabReihenfolgeFestlegen();
@@ -252,6 +254,8 @@ private:
     TMeldungen* m_Meldungen = nullptr;
     TZellenDelegate* m_Delegate = nullptr;
     bool m_ErsteAktivierungErledigt = false;
+    // Set while the window was placed without knowing its frame (see event()).
+    bool m_PlatzOhneRahmen = false;
     QMetaObject::Connection m_FokusVerbindung;
 
     QString m_FallDatei;

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
+#include <QStyleOptionFocusRect>
 
 TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
     if (meldungen == nullptr) {
@@ -31,6 +34,7 @@ TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
     // it work.
     FensterEinrichten();
     SteuerelementeErzeugen();
+    FuerVorleserBenennen();
     MenueErzeugen();
     DateiMenueErzeugen();
     ErgebnistabelleEinrichten();
@@ -87,6 +91,10 @@ void TForm1::VerbindungenHerstellen() {
     connect(BitBtnBeenden, &QPushButton::clicked, this, &QWidget::close);
     connect(Hilfezeilenabschalten1, &QAction::triggered, this,
             geschuetzt(&TForm1::Hilfezeilenabschalten1Click));
+    // F1 shows the information window. Ctrl+P, printing as the button does, belongs to the
+    // "Drucken…" entry of the Datei menu.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            geschuetzt(&TForm1::BitBtnHilfeClick));
 
     // A selection handler runs when the user makes its button the checked one.
     const std::pair<QRadioButton*, void (TForm1::*)()> auswahl[] = {
@@ -118,7 +126,8 @@ void TForm1::VerbindungenHerstellen() {
     connect(StringGrid1, &TStringGrid::AuswahlLoeschen, this,
             geschuetzt(&TForm1::KonzentrationenLoeschen));
 
-    // Clicks on the read-only service-life field and on the two link labels.
+    // Clicks on the read-only service-life field; clicks, keys and the focus frame of the two
+    // link labels.
     for (QWidget* element :
          {static_cast<QWidget*>(EditStandzeit), static_cast<QWidget*>(LabelWebseiten),
           static_cast<QWidget*>(LabelEmail)}) {
@@ -132,12 +141,31 @@ void TForm1::VerbindungenHerstellen() {
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
+    const bool link = objekt == LabelWebseiten || objekt == LabelEmail;
     if (event->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(event)->key();
         if (auto* knopf = qobject_cast<QRadioButton*>(objekt)) {
-            if (AuswahlMitPfeiltaste(knopf, static_cast<QKeyEvent*>(event)->key())) {
+            if (AuswahlMitPfeiltaste(knopf, taste)) {
                 return true;
             }
         }
+        if (link && (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space)) {
+            Geschuetzt(*m_Meldungen, this, [&] {
+                objekt == LabelWebseiten ? LabelWebseitenClick() : LabelEmailClick();
+            });
+            return true;
+        }
+    }
+    if (link && event->type() == QEvent::Paint && static_cast<QWidget*>(objekt)->hasFocus()) {
+        // A focused link shows the focus frame around its text, drawn over the label.
+        auto* label = static_cast<QLabel*>(objekt);
+        static_cast<QObject*>(label)->event(event);
+        QPainter maler(label);
+        QStyleOptionFocusRect rahmen;
+        rahmen.initFrom(label);
+        rahmen.backgroundColor = label->palette().color(QPalette::Window);
+        label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, label);
+        return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto* maus = static_cast<QMouseEvent*>(event);

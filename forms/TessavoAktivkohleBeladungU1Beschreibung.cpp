@@ -6,6 +6,7 @@
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
+#include "LinkZugang.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
@@ -41,7 +42,8 @@ QString Beschriftung(TListe liste) {
 void TForm1::FensterEinrichten() {
     setWindowTitle(QString::fromUtf8(Hauptfenstertitel));
     QIcon symbol;
-    for (const int groesse : {16, 32, 48}) {
+    // The sizes window lists, task bars and title bars ask for, also on dense screens.
+    for (const int groesse : {16, 24, 32, 48, 64, 96, 128}) {
         symbol.addFile(u":/icon-%1.png"_s.arg(groesse), QSize(groesse, groesse));
     }
     setWindowIcon(symbol);
@@ -102,6 +104,32 @@ void TForm1::SteuerelementeErzeugen() {
     // clang-format on
 }
 
+void TForm1::FuerVorleserBenennen() {
+    // What a screen reader says for each control. A field with a caption of its own beside it
+    // is named by that caption; the fields inside a sentence, the groups, the table and the
+    // logo get a name of their own. Buttons, radio buttons and links are named by their text.
+    Label1->setBuddy(EditVolumenstrom);
+    Label2->setBuddy(EditAKInhalt);
+    const std::pair<QWidget*, QString> namen[] = {
+        {EditEinheitspreis, u"Preis [Euro/kg]"_s},
+        {EditStandzeit, u"Standzeit bis zum Durchbruch [Tage]"_s},
+        {EditKosten, u"Kosten für Aktivkohle [Euro/Jahr]"_s},
+        {GroupBox1, u"Medium"_s},
+        {GroupBox2, u"Stoffliste"_s},
+        {StringGrid1, u"Konzentrationen und Ergebnisse"_s},
+        {Panel1, u"Hersteller"_s},
+        {Image1, u"Logo "_s + Hersteller::Firmenname},
+    };
+    for (const auto& [element, name] : namen) {
+        element->setAccessibleName(name);
+    }
+    // The two links are reached with Tab and opened with Return or Space, as with the mouse.
+    for (QLabel* link : {LabelWebseiten, LabelEmail}) {
+        link->setFocusPolicy(Qt::StrongFocus);
+        AlsLinkKennzeichnen(link);
+    }
+}
+
 void TForm1::MenueErzeugen() {
     MainMenu1 = menuBar();
     Optionen1 = MainMenu1->addMenu(u"Optionen"_s);
@@ -115,9 +143,10 @@ void TForm1::MenueErzeugen() {
 void TForm1::TabReihenfolgeFestlegen() {
     // Of each group only the checked button is a tab stop.
     const QList<QWidget*> tabReihenfolge = {
-        EditVolumenstrom, EditAKInhalt,  BitBtnBerechnen, BitBtnKopieren,    BitBtnDrucken,
-        BitBtnHilfe,      BitBtnBeenden, RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX,
-        RadioButtonPAK,   StringGrid1,   EditKosten,      EditEinheitspreis};
+        EditVolumenstrom,  EditAKInhalt,      BitBtnBerechnen, BitBtnKopieren,
+        BitBtnDrucken,     BitBtnHilfe,       BitBtnBeenden,   RadioButtonLuft,
+        RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK,  StringGrid1,
+        EditKosten,        EditEinheitspreis, LabelWebseiten,  LabelEmail};
     for (qsizetype i = 1; i < tabReihenfolge.size(); ++i) {
         setTabOrder(tabReihenfolge[i - 1], tabReihenfolge[i]);
     }

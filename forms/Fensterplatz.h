@@ -1,0 +1,23 @@
+#pragma once
+// Where a window opens: the stored place of its outer frame, checked against the screens
+// present now.
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+struct TBildschirmFlaeche {
+    QRect Ganz;           // the whole screen
+    QRect Arbeitsbereich; // without panels and docks
+};
+
+// The top-left corner of the outer frame (of size `aussen`) for a window stored at `gespeichert`.
+// A stored place where no screen shows enough of the title bar to grab it (a monitor removed
+// since) gives way to `start`, fitted into the first screen when no screen shows that either
+// (the list starts with the primary screen). The window is then moved, up and left first, until the
+// whole frame lies in the work area of the screen that shows most of its title bar; a window larger
+// than that work area keeps its top-left corner in it. Every value is safe, however far out of
+// range: the arithmetic is done in 64 bits.
+QPoint Fensterplatz(QPoint gespeichert, QSize aussen, QPoint start,
+                    const QList<TBildschirmFlaeche>& bildschirme);
