@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -180,7 +181,10 @@ private slots:
         QCOMPARE(F().EditKosten->text(), u"-"_s); // cost follows the service life
         QCOMPARE(F().Label3->text(),
                  u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von 75 kg"_s);
-        QCOMPARE(F().pos(), QPoint(200, 200));
+        // The start place, moved left only as far as the whole window needs on a narrow screen.
+        const QRect bereich = F().screen()->availableGeometry();
+        QCOMPARE(F().pos(),
+                 QPoint(qMin(200, bereich.right() + 1 - F().frameGeometry().width()), 200));
         QCOMPARE(F().StringGrid1->rowCount(), 15);
         QCOMPARE(F().StringGrid1->height(), 317);
         QCOMPARE(F().StringGrid1->columnWidth(0), 126);
@@ -296,14 +300,16 @@ private slots:
     void fensterplatz_data() {
         QTest::addColumn<QPoint>("gespeichert");
         QTest::addColumn<QPoint>("erwartet");
-        QTest::newRow("on the screen stays") << QPoint(150, 40) << QPoint(150, 40);
+        QTest::newRow("on the screen stays") << QPoint(100, 40) << QPoint(100, 40);
+        QTest::newRow("partly off the right edge: moved left onto the screen")
+            << QPoint(150, 40) << QPoint(800 - 664, 40);
         QTest::newRow("far right of every screen gives 100, 100")
             << QPoint(5000, 40) << QPoint(100, 100);
         QTest::newRow("below every screen gives 100, 100") << QPoint(40, 5000) << QPoint(100, 100);
         QTest::newRow("far left, negative, gives 100, 100")
             << QPoint(-2000, 40) << QPoint(100, 100);
-        QTest::newRow("title bar partly on the screen stays")
-            << QPoint(-500, 40) << QPoint(-500, 40);
+        QTest::newRow("title bar partly on the screen: moved right onto it")
+            << QPoint(-500, 40) << QPoint(0, 40);
         // Positions near the ends of the 32-bit range, where a rectangle's right edge wraps.
         constexpr int kleinste = std::numeric_limits<std::int32_t>::min();
         constexpr int groesste = std::numeric_limits<std::int32_t>::max();
@@ -987,7 +993,7 @@ private slots:
         F().EditEinheitspreis->setFocus();
         Durchlaeufe();
         Taste(Qt::Key_Tab);
-        QCOMPARE(Fokus(), F().EditVolumenstrom);
+        QCOMPARE(Fokus(), F().LabelWebseiten);
         QCOMPARE(Durchlaeufe(), 0); // the price field has no exit handler
 
         F().EditKosten->setFocus();
@@ -1011,14 +1017,16 @@ private slots:
         Starten();
         F().EditVolumenstrom->setFocus();
         QList<QWidget*> gesehen;
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 14; ++i) {
             Taste(Qt::Key_Tab);
             gesehen.append(Fokus());
         }
+        // The two links come last, so they can be opened from the keyboard.
         const QList<QWidget*> erwartet = {
-            F().EditAKInhalt, F().BitBtnBerechnen,   F().BitBtnKopieren,   F().BitBtnDrucken,
-            F().BitBtnHilfe,  F().BitBtnBeenden,     F().RadioButtonLuft,  F().StringGrid1,
-            F().EditKosten,   F().EditEinheitspreis, F().EditVolumenstrom, F().EditAKInhalt};
+            F().EditAKInhalt,     F().BitBtnBerechnen,   F().BitBtnKopieren,  F().BitBtnDrucken,
+            F().BitBtnHilfe,      F().BitBtnBeenden,     F().RadioButtonLuft, F().StringGrid1,
+            F().EditKosten,       F().EditEinheitspreis, F().LabelWebseiten,  F().LabelEmail,
+            F().EditVolumenstrom, F().EditAKInhalt};
         QCOMPARE(gesehen, erwartet);
 
         QTest::mouseClick(F().RadioButtonWasser, Qt::LeftButton);
