@@ -1,8 +1,8 @@
 // The main window as the user sees it: caption, icon and font, the table of its controls, the
 // menu, the tab order and the size. Places and sizes are in pixels.
 
-#include "DurchbruchFenster.h"
 #include "Berichtstext.h"
+#include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"

@@ -3,10 +3,11 @@
 
 #include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
+#include "FensterTest.h"
+#include "Hausschrift.h"
 #include "Meldungen.h"
 #include "Molmassen.h"
 #include "TessavoAktivkohleBeladungU1.h"
-#include "Hausschrift.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,13 +27,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct TStilleMeldungen : TMeldungen {
-    QStringList Eintraege;
-    void Informationsdialog(QWidget*, const QString& text) override { Eintraege << text; }
-    void Meldung(QWidget*, const QString& text) override { Eintraege << text; }
-    void Fehlerbox(QWidget*, const QString& text) override { Eintraege << text; }
-};
-
 TKonkurrenzEingabe Eingabe(TListe liste, const char* name, double c) {
     for (const auto& eintrag : ListenBeschreibung(liste).Katalog)
         if (QString::fromUtf8(eintrag.Name) == QString::fromUtf8(name))
@@ -51,7 +45,7 @@ class TestDurchbruch : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_Konfiguration;
-    TStilleMeldungen m_Boxen;
+    TMeldungsProtokoll m_Boxen;
     std::unique_ptr<TForm1> m_Fenster;
 
     TForm1& F() { return *m_Fenster; }

@@ -5,12 +5,14 @@
 // Runs at scale factors 1 and 2 on a 1920 x 1080 screen.
 
 #include "ErgebnisTabelle.h"
+#include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "UrlFaenger.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,22 +35,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct MeldungsProtokoll : TMeldungen {
-    QStringList Texte;
-    void Informationsdialog(QWidget*, const QString& text) override { Texte << text; }
-    void Meldung(QWidget*, const QString& text) override { Texte << text; }
-    void Fehlerbox(QWidget*, const QString& text) override { Texte << text; }
-};
-
 // Receives what the program hands to the desktop to open.
-class UrlFaenger : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Geoeffnet;
-public slots:
-    void Oeffnen(const QUrl& url) { Geoeffnet << url; }
-};
-
 QString Beschreibung(QAccessibleInterface* zugang) {
     const QObject* objekt = zugang->object();
     return u"%1 (%2, Rolle %3)"_s
@@ -122,7 +109,7 @@ private:
     TFormInformationen* Informationsfenster() { return F().FormInformationen; }
     QString Zelle(int spalte, int zeile) { return F().Zelle(spalte, zeile).c_str(); }
 
-    MeldungsProtokoll m_Meldungen;
+    TMeldungsProtokoll m_Meldungen;
     std::unique_ptr<TForm1> m_Form;
     QTemporaryDir m_Heim;
 };
@@ -139,7 +126,7 @@ void TestZugang::initTestCase() {
 void TestZugang::init() {
     QDir(m_Heim.path()).removeRecursively();
     QDir().mkpath(m_Heim.path());
-    m_Meldungen.Texte.clear();
+    m_Meldungen.Eintraege.clear();
     // Each test is a fresh program start: no list loaded yet.
     AnzahlStoffe = 0;
     m_Form = std::make_unique<TForm1>(&m_Meldungen);
@@ -150,7 +137,7 @@ void TestZugang::init() {
 
 void TestZugang::cleanup() {
     m_Form.reset();
-    QVERIFY2(m_Meldungen.Texte.isEmpty(), qPrintable(m_Meldungen.Texte.join(u" | "_s)));
+    QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u" | "_s)));
 }
 
 void TestZugang::jedesBedienelementHatEinenNamen() {
@@ -280,14 +267,7 @@ void TestZugang::tastenkuerzel() {
 }
 
 void TestZugang::linksMitDerTastatur() {
-    UrlFaenger faenger;
-    const QStringList schemata = {u"http"_s, u"https"_s, u"mailto"_s};
-    for (const QString& schema : schemata)
-        QDesktopServices::setUrlHandler(schema, &faenger, "Oeffnen");
-    const auto freigeben = qScopeGuard([&] {
-        for (const QString& schema : schemata)
-            QDesktopServices::unsetUrlHandler(schema);
-    });
+    TUrlFaenger faenger;
 
     // Tab reaches both links after the last field; Return and Space open them.
     F().EditEinheitspreis->setFocus();

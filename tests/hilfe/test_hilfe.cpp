@@ -9,6 +9,7 @@
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "TestSpur.h"
+#include "UrlFaenger.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -32,14 +33,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Receives what the program hands to the desktop to open.
-class TUrlFaenger : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> Geoeffnet;
-public slots:
-    void Oeffnen(const QUrl& url) { Geoeffnet << url; }
-};
-
 // True when the window's outer frame sits in the middle of the primary screen's work area.
 bool ImArbeitsbereichZentriert(const QWidget* fenster) {
     const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
@@ -400,13 +393,6 @@ void TestHilfe::linksOeffnen() {
     QCOMPARE(m_Form->LabelEmail->text(), Hersteller::Email);
 
     TUrlFaenger faenger;
-    const QStringList schemata = {u"http"_s, u"https"_s, u"mailto"_s};
-    for (const QString& schema : schemata)
-        QDesktopServices::setUrlHandler(schema, &faenger, "Oeffnen");
-    const auto freigeben = qScopeGuard([&] {
-        for (const QString& schema : schemata)
-            QDesktopServices::unsetUrlHandler(schema);
-    });
 
     QTest::mouseClick(m_Form->LabelWebseiten, Qt::LeftButton);
     QTest::mouseClick(m_Form->LabelEmail, Qt::LeftButton);
