@@ -50,6 +50,12 @@ struct TKonkurrenzErgebnis {
     std::vector<TKonkurrenzZone> Zonen;
 };
 
+// What every place that shows these figures says of them.
+inline constexpr const char* KonkurrenzHinweis =
+    "Gleichgewichtsabschätzung nach der Theorie der ideal adsorbierten Lösung: Stofftransport, "
+    "natürliche organische Wasserinhaltsstoffe, Luftfeuchte und Temperatur sind nicht "
+    "berücksichtigt. Der tatsächliche Durchbruch kommt früher.";
+
 // Substances at or below 0.9 are left out, as in the calculation pass. Nothing for a flow that
 // is not positive, a negative carbon mass or hold-up, no substance above 0.9, or constants the
 // model cannot take (K, M not positive, N outside (0, 1], anything not finite).

@@ -11,6 +11,33 @@ QJsonValue ZahlOderNull(const std::optional<double>& wert) {
     return wert ? QJsonValue(*wert) : QJsonValue(QJsonValue::Null);
 }
 
+class TJsonObjektKonkurrenz : public TKonkurrenzSchreiber {
+public:
+    QJsonObject Objekt;
+    void Text(const char* schluessel, const std::string& wert) override {
+        Objekt.insert(QLatin1StringView(schluessel), QString::fromStdString(wert));
+    }
+    void Zahl(const char* schluessel, double wert) override {
+        Objekt.insert(QLatin1StringView(schluessel), wert);
+    }
+    void Wahrheitswert(const char* schluessel, bool wert) override {
+        Objekt.insert(QLatin1StringView(schluessel), wert);
+    }
+};
+
+// The breakthrough order in its order, or null where there is none.
+QJsonValue KonkurrenzOderNull(const std::optional<TKonkurrenzErgebnis>& ergebnis) {
+    if (!ergebnis || ergebnis->Stoffe.empty())
+        return QJsonValue(QJsonValue::Null);
+    QJsonArray stoffe;
+    for (const TKonkurrenzStoff& stoff : ergebnis->Stoffe) {
+        TJsonObjektKonkurrenz schreiber;
+        KonkurrenzStoffSchreiben(stoff, schreiber);
+        stoffe.append(schreiber.Objekt);
+    }
+    return stoffe;
+}
+
 } // namespace
 
 void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreiber& schreiber) {
@@ -48,6 +75,9 @@ TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall) {
         ergebnisse.Standzeit = static_cast<double>(*standzeit);
     if (const auto kosten = JahresKosten(ergebnisse.SummeVerbrauch, fall.Preis))
         ergebnisse.Kosten = static_cast<double>(*kosten);
+    // Cheap enough (well under a millisecond) to go with every saved case, whether or not the
+    // window showing it was ever opened.
+    ergebnisse.Konkurrenz = Konkurrenz(KonkurrenzEingaben(), fall.Volumenstrom, fall.AKInhalt);
     return ergebnisse;
 }
 
@@ -72,5 +102,7 @@ QJsonObject ErgebnisBlock(const TErgebnisse& ergebnisse) {
         {u"summe_ak_verbrauch_kg_tag"_s, ergebnisse.SummeVerbrauch},
         {u"standzeit_tage"_s, ZahlOderNull(ergebnisse.Standzeit)},
         {u"kosten_euro_jahr"_s, ZahlOderNull(ergebnisse.Kosten)},
+        {u"konkurrenz"_s, KonkurrenzOderNull(ergebnisse.Konkurrenz)},
+        {u"konkurrenz_hinweis"_s, QString::fromUtf8(KonkurrenzHinweis)},
     };
 }

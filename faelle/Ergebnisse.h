@@ -32,6 +32,8 @@ struct TErgebnisse {
     double SummeVerbrauch = 0.0;
     std::optional<double> Standzeit; // days; none for a consumption of 0.0001 kg/Tag or less
     std::optional<double> Kosten;    // Euro/Jahr, likewise
+    // The breakthrough order of the window "Durchbruchsreihenfolge"; none where it shows none.
+    std::optional<TKonkurrenzErgebnis> Konkurrenz;
 };
 
 // The keys and values of one substance of the competitive model, in their order, for every

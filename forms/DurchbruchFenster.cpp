@@ -17,10 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-const QString DurchbruchHinweis =
-    u"Gleichgewichtsabschätzung nach der Theorie der ideal adsorbierten Lösung: Stofftransport, "
-    u"natürliche organische Wasserinhaltsstoffe, Luftfeuchte und Temperatur sind nicht "
-    u"berücksichtigt. Der tatsächliche Durchbruch kommt früher."_s;
+const QString DurchbruchHinweis = QString::fromUtf8(KonkurrenzHinweis);
 
 namespace {
 

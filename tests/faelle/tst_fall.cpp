@@ -395,6 +395,24 @@ void TestFall::ergebnisseNachDurchlauf() {
     QCOMPARE(qRound(block[u"kosten_euro_jahr"_s].toDouble() * 10), 35076);
     QCOMPARE(block[u"konzentrationseinheit"_s].toString(), u"mg/m³"_s);
 
+    // The breakthrough order under the batch program's keys: Benzol first, 22.69 days, 2.57
+    // times its inlet; Toluol last, with the feed.
+    const QJsonArray konkurrenz = block[u"konkurrenz"_s].toArray();
+    QCOMPARE(konkurrenz.size(), 2);
+    QCOMPARE(konkurrenz[0].toObject().keys(),
+             (QStringList{u"beladung_zone_gew_prozent"_s, u"beladung_zulauf_gew_prozent"_s,
+                          u"durchbruch_tage"_s, u"stoff"_s, u"ueberhoehung"_s, u"unsicher"_s}));
+    QCOMPARE(konkurrenz[0][u"stoff"_s].toString(), u"Benzol"_s);
+    QCOMPARE(qRound(konkurrenz[0][u"durchbruch_tage"_s].toDouble() * 100), 2269);
+    QCOMPARE(qRound(konkurrenz[0][u"ueberhoehung"_s].toDouble() * 100), 257);
+    QCOMPARE(qRound(konkurrenz[0][u"beladung_zulauf_gew_prozent"_s].toDouble() * 100), 149);
+    QCOMPARE(qRound(konkurrenz[0][u"beladung_zone_gew_prozent"_s].toDouble() * 100), 875);
+    QCOMPARE(konkurrenz[0][u"unsicher"_s].toBool(), false);
+    QCOMPARE(konkurrenz[1][u"stoff"_s].toString(), u"Toluol"_s);
+    QCOMPARE(konkurrenz[1][u"ueberhoehung"_s].toDouble(), 1.0);
+    QCOMPARE(qRound(konkurrenz[1][u"durchbruch_tage"_s].toDouble() * 100), 3078);
+    QVERIFY(block[u"konkurrenz_hinweis"_s].toString().startsWith(u"Gleichgewichtsabschätzung"_s));
+
     // Without consumption there is neither a service life nor a cost.
     TFakeFenster leer(TListe::CKWBTX);
     leer.Durchlauf();
@@ -403,8 +421,10 @@ void TestFall::ergebnisseNachDurchlauf() {
     QVERIFY(leererBlock[u"standzeit_tage"_s].isNull());
     QVERIFY(leererBlock[u"kosten_euro_jahr"_s].isNull());
     QCOMPARE(leererBlock[u"konzentrationseinheit"_s].toString(), u"µg/l"_s);
+    QVERIFY(leererBlock[u"konkurrenz"_s].isNull());
 
-    // The block is written into the file as it is and never read back.
+    // The block, breakthrough order and all, is written into the file as it is and never read
+    // back.
     QTemporaryDir ordner;
     const QString name = ordner.filePath(u"fall.aktivkohle"_s);
     QCOMPARE(FallSchreiben(name, fall, block), std::nullopt);

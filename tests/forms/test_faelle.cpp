@@ -4,6 +4,7 @@
 
 #include "Bericht.h"
 #include "DateiDialoge.h"
+#include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fall.h"
 #include "FallDatei.h"
@@ -16,6 +17,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -243,6 +247,17 @@ private slots:
         m_Dialoge.Dateien = {Pfad(u"fall"_s)};
         QTest::keySequence(&F(), QKeySequence::Save);
         QCOMPARE(F().FallDatei(), Pfad(u"fall.aktivkohle"_s));
+        // The breakthrough order goes with the case although its window was never opened.
+        QVERIFY(!F().findChild<TFormDurchbruch*>());
+        const auto durchbruch = KonkurrenzDesDurchlaufs(F());
+        QVERIFY(durchbruch);
+        const QJsonArray konkurrenz = QJsonDocument::fromJson(Lesen(F().FallDatei()))
+                                          .object()[u"ergebnisse"_s][u"konkurrenz"_s]
+                                          .toArray();
+        QCOMPARE(konkurrenz.size(), 1);
+        QCOMPARE(konkurrenz[0][u"stoff"_s].toString(),
+                 QString::fromStdString(durchbruch->Stoffe[0].Name));
+        QCOMPARE(konkurrenz[0][u"durchbruch_tage"_s].toDouble(), durchbruch->Stoffe[0].Tage);
         F().Neu1->trigger();
         QVERIFY(F().FallDatei().isEmpty());
         QVERIFY(Ansicht() != vorher);
