@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 double BildschirmPixelProZoll() {
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
@@ -18,6 +19,12 @@ QList<TBildschirmFlaeche> Bildschirmflaechen() {
 
 std::optional<QRect> Arbeitsbereich() {
     if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        return bildschirm->availableGeometry();
+    return std::nullopt;
+}
+
+std::optional<QRect> ArbeitsbereichVon(const QWidget& fenster) {
+    if (const QScreen* bildschirm = fenster.screen())
         return bildschirm->availableGeometry();
     return std::nullopt;
 }

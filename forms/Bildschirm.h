@@ -5,6 +5,8 @@
 #include <QRect>
 #include <optional>
 
+class QWidget;
+
 // What the windows need to know about the screen. The figures are read here and handed on
 // (the printed page gets the resolution through its report data), so that no other part of
 // the program asks the screen itself.
@@ -20,3 +22,6 @@ QList<TBildschirmFlaeche> Bildschirmflaechen();
 // The primary screen's area that windows may use (without task bars); nothing without a
 // screen.
 std::optional<QRect> Arbeitsbereich();
+
+// The work area of the screen a window is on; nothing without a screen.
+std::optional<QRect> ArbeitsbereichVon(const QWidget& fenster);

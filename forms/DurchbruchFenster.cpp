@@ -1,19 +1,22 @@
 #include "DurchbruchFenster.h"
 
+#include "Bildschirm.h"
+#include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "FormatSignifikant.h"
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -29,10 +32,63 @@ QString Tage(double tage, const QString& trenner) {
     return Zahl(tage, trenner) + (Zahl(tage, trenner) == u"1"_s ? u" Tag"_s : u" Tagen"_s);
 }
 
-constexpr int Innenbreite = 760;
 constexpr int Rand = 8;
+// Lines of a column heading at the most: the columns stay narrow enough for the window to fit
+// beside the main window on a common screen, and on a 1024-pixel one at all.
+constexpr int KopfZeilen = 3;
+// Room around a text in a heading or cell, as the style draws them.
+constexpr int Polster = 12;
+
+// The main window's results as the user sees them on the screen: the table, the service life
+// and the cost with their captions.
+QRect Ergebnisbereich(const TForm1& f) {
+    const QWidget* const teile[] = {f.StringGrid1, f.Label3,     f.EditStandzeit, f.Label5,
+                                    f.Label6,      f.EditKosten, f.Label13};
+    QRect bereich;
+    for (const QWidget* teil : teile)
+        bereich |= QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size());
+    return bereich;
+}
 
 } // namespace
+
+QString KopfUmbrechen(const QString& text, int zeilen,
+                      const std::function<int(const QString&)>& breite) {
+    // Words at blanks, a unit in brackets as one word.
+    QStringList woerter;
+    QString wort;
+    int klammern = 0;
+    for (const QChar zeichen : text) {
+        if (zeichen == u' ' && klammern == 0) {
+            if (!wort.isEmpty())
+                woerter.append(std::exchange(wort, QString()));
+            continue;
+        }
+        klammern += zeichen == u'[' ? 1 : zeichen == u']' && klammern > 0 ? -1 : 0;
+        wort += zeichen;
+    }
+    if (!wort.isEmpty())
+        woerter.append(wort);
+    // The narrowest width among those of runs of whole words that needs no more lines.
+    std::vector<int> breiten;
+    for (qsizetype von = 0; von < woerter.size(); ++von)
+        for (qsizetype bis = von + 1; bis <= woerter.size(); ++bis)
+            breiten.push_back(breite(woerter.mid(von, bis - von).join(u' ')));
+    std::sort(breiten.begin(), breiten.end());
+    QStringList umbrochen;
+    for (const int hoechstens : breiten) {
+        umbrochen.clear();
+        for (const QString& wort : woerter) {
+            if (!umbrochen.isEmpty() && breite(umbrochen.back() + u' ' + wort) <= hoechstens)
+                umbrochen.back() += u' ' + wort;
+            else
+                umbrochen.append(wort);
+        }
+        if (umbrochen.size() <= zeilen)
+            break;
+    }
+    return umbrochen.join(u'\n');
+}
 
 TDurchbruchAnzeige DurchbruchAnzeige(const std::optional<TKonkurrenzErgebnis>& ergebnis,
                                      TListe liste, const QString& standzeit,
@@ -40,12 +96,12 @@ TDurchbruchAnzeige DurchbruchAnzeige(const std::optional<TKonkurrenzErgebnis>& e
     TDurchbruchAnzeige anzeige;
     anzeige.Spaltenkoepfe = {
         u"Stoff"_s,
-        u"Zulauf\n"_s + QString::fromUtf8(ListenBeschreibung(liste).Einheit),
-        u"Beladung allein\n[Gew.-%]"_s,
-        u"Beladung im Gemisch\nam Zulauf [Gew.-%]"_s,
-        u"Beladung in\nseiner Zone [Gew.-%]"_s,
-        u"Durchbruch nach\n[Tage]"_s,
-        u"Ablauf vor dem\nDurchbruch [× Zulauf]"_s,
+        u"Zulauf "_s + QString::fromUtf8(ListenBeschreibung(liste).Einheit),
+        u"Beladung allein [Gew.-%]"_s,
+        u"Beladung im Gemisch am Zulauf [Gew.-%]"_s,
+        u"Beladung in seiner Zone [Gew.-%]"_s,
+        u"Durchbruch nach [Tage]"_s,
+        u"Ablauf vor dem Durchbruch [× Zulauf]"_s,
     };
     if (!ergebnis || ergebnis->Stoffe.empty()) {
         anzeige.Kopfzeile = u"Keine Durchbruchsreihenfolge: Sie braucht mindestens eine "
@@ -143,7 +199,6 @@ TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
     spalte->addWidget(Tabelle);
     spalte->addWidget(LabelWarnungen);
     spalte->addWidget(LabelHinweis);
-    innen->setFixedWidth(Innenbreite);
 
     connect(hauptfenster, &TForm1::Berechnet, this, [this] {
         if (isVisible())
@@ -160,11 +215,18 @@ void TFormDurchbruch::Aktualisieren() {
 
     LabelKopf->setText(anzeige.Kopfzeile);
     Tabelle->setColumnCount(static_cast<int>(anzeige.Spaltenkoepfe.size()));
-    Tabelle->setHorizontalHeaderLabels(anzeige.Spaltenkoepfe);
+    const QFontMetrics kopfMass(Tabelle->horizontalHeader()->font());
+    const auto kopfBreite = [&kopfMass](const QString& zeile) {
+        return kopfMass.horizontalAdvance(zeile);
+    };
+    QStringList koepfe;
+    for (const QString& kopf : anzeige.Spaltenkoepfe)
+        koepfe << KopfUmbrechen(kopf, KopfZeilen, kopfBreite);
+    Tabelle->setHorizontalHeaderLabels(koepfe);
     for (int spalte = 0; spalte < Tabelle->columnCount(); ++spalte) {
         // A screen reader reads the heading as one line.
-        Tabelle->horizontalHeaderItem(spalte)->setData(
-            Qt::AccessibleTextRole, QString(anzeige.Spaltenkoepfe[spalte]).replace(u'\n', u' '));
+        Tabelle->horizontalHeaderItem(spalte)->setData(Qt::AccessibleTextRole,
+                                                       anzeige.Spaltenkoepfe[spalte]);
     }
     Tabelle->setRowCount(static_cast<int>(anzeige.Zeilen.size()));
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
@@ -176,10 +238,28 @@ void TFormDurchbruch::Aktualisieren() {
             Tabelle->setItem(zeile, spalte, zelle);
         }
     }
-    Tabelle->setColumnWidth(0, 150);
-    for (int spalte = 1; spalte < Tabelle->columnCount(); ++spalte)
-        Tabelle->setColumnWidth(spalte, (Innenbreite - 2 * Rand - 150 - 4) / 6);
-    // The table is as high as its rows: no scroll bar for the twelve substances of a list.
+    // Each column as wide as its heading's longest line or its widest text; the names as wide
+    // as the longest of every list, so that the window keeps its width while the user types.
+    const QFontMetrics zellenMass(Tabelle->font());
+    int breite = 2 * Tabelle->frameWidth();
+    for (int spalte = 0; spalte < Tabelle->columnCount(); ++spalte) {
+        int inhalt = 0;
+        for (const QString& zeile : koepfe[spalte].split(u'\n'))
+            inhalt = std::max(inhalt, kopfBreite(zeile));
+        for (const QStringList& texte : anzeige.Zeilen)
+            inhalt = std::max(inhalt, zellenMass.horizontalAdvance(texte.value(spalte)));
+        if (spalte == 0)
+            for (const TListe liste : AlleListen)
+                for (const auto& stoff : ListenBeschreibung(liste).Katalog)
+                    inhalt = std::max(inhalt,
+                                      zellenMass.horizontalAdvance(QString::fromUtf8(stoff.Name)));
+        Tabelle->setColumnWidth(spalte, inhalt + Polster);
+        breite += inhalt + Polster;
+    }
+    Tabelle->setFixedWidth(breite);
+    // The table is as high as its rows, each as high as its text: no scroll bar for the twelve
+    // substances of a list.
+    Tabelle->resizeRowsToContents();
     int hoehe = Tabelle->horizontalHeader()->sizeHint().height() + 2 * Tabelle->frameWidth();
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile)
         hoehe += Tabelle->rowHeight(zeile);
@@ -187,7 +267,17 @@ void TFormDurchbruch::Aktualisieren() {
 
     LabelWarnungen->setText(anzeige.Warnungen.join(u'\n'));
     LabelWarnungen->setVisible(!anzeige.Warnungen.isEmpty());
+    // As high as the wrapped texts need: left to itself, Qt would give a window no more than
+    // two thirds of the screen's height and cut the warnings.
+    QWidget* innen = centralWidget();
+    innen->setFixedWidth(breite + 2 * Rand);
+    innen->layout()->invalidate();
+    innen->setFixedHeight(innen->layout()->totalHeightForWidth(innen->width()));
+    const QSize vorher = size();
     adjustSize();
+    // Grown by rows typed in the main window, it is moved back onto its screen as far as needed.
+    if (m_Platziert && isVisible() && size() != vorher)
+        move(Fensterplatz(pos(), frameGeometry().size(), pos(), Bildschirmflaechen()));
 }
 
 void TFormDurchbruch::setVisible(bool visible) {
@@ -200,21 +290,17 @@ void TFormDurchbruch::setVisible(bool visible) {
 }
 
 void TFormDurchbruch::NebenHauptfensterPlatzieren() {
-    // Beside the main window, to its right where the screen has room, else to its left; the
-    // user's own placement is kept from then on.
+    // Beside the main window where its screen has room, else where it hides least of the main
+    // window's results; the user's own placement is kept from then on. An X11 window manager
+    // puts the frame around this window only once it is shown: until then it is taken to be
+    // the main window's.
     m_Platziert = true;
-    const QScreen* bildschirm = m_Hauptfenster->screen();
-    if (!bildschirm)
+    const std::optional<QRect> bereich = ArbeitsbereichVon(*m_Hauptfenster);
+    if (!bereich)
         return;
-    const QRect frei = bildschirm->availableGeometry();
     const QRect haupt = m_Hauptfenster->frameGeometry();
-    const QSize groesse = sizeHint();
-    int links = haupt.right() + 1;
-    if (links + groesse.width() > frei.right())
-        links = std::max(frei.left(), haupt.left() - groesse.width());
-    const int oben =
-        std::clamp(haupt.top(), frei.top(), std::max(frei.top(), frei.bottom() - groesse.height()));
-    move(links, oben);
+    const QSize aussen = size() + (haupt.size() - m_Hauptfenster->size());
+    move(BegleitfensterPlatz(haupt, Ergebnisbereich(*m_Hauptfenster), aussen, *bereich));
 }
 
 void DurchbruchMenueEinrichten(TForm1& hauptfenster) {

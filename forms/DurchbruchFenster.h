@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,11 @@ struct TDurchbruchAnzeige {
 TDurchbruchAnzeige DurchbruchAnzeige(const std::optional<TKonkurrenzErgebnis>& ergebnis,
                                      TListe liste, const QString& standzeit,
                                      const QString& trenner);
+
+// A column heading broken at blanks into at most `zeilen` lines, as narrow as that allows,
+// where `breite` measures a line; neither a word nor a unit in brackets is broken.
+QString KopfUmbrechen(const QString& text, int zeilen,
+                      const std::function<int(const QString&)>& breite);
 
 // The note that stays below the table whatever it shows.
 extern const QString DurchbruchHinweis;

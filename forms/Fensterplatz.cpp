@@ -74,3 +74,42 @@ QPoint Fensterplatz(QPoint gespeichert, QSize aussen, QPoint start,
     oben = Einpassen(oben, aussen.height(), bereich.Oben, bereich.Unten);
     return {static_cast<int>(links), static_cast<int>(oben)};
 }
+
+QPoint BegleitfensterPlatz(const QRect& haupt, const QRect& ergebnisse, QSize aussen,
+                           const QRect& arbeitsbereich) {
+    const TFlaeche h(haupt);
+    const TFlaeche bereich(arbeitsbereich);
+    const std::int64_t breite = aussen.width();
+    const std::int64_t hoehe = aussen.height();
+    struct TEcke {
+        std::int64_t Links, Oben;
+    };
+    const auto ganzDrin = [&](TEcke ecke) {
+        return ecke.Links >= bereich.Links && ecke.Links + breite <= bereich.Rechts &&
+               ecke.Oben >= bereich.Oben && ecke.Oben + hoehe <= bereich.Unten;
+    };
+    // Beside the main window at its height, else above or below it at its left edge.
+    const std::int64_t obenNeben = Einpassen(h.Oben, hoehe, bereich.Oben, bereich.Unten);
+    const std::int64_t linksDarueber = Einpassen(h.Links, breite, bereich.Links, bereich.Rechts);
+    for (const TEcke ecke : {TEcke{h.Rechts, obenNeben}, TEcke{h.Links - breite, obenNeben},
+                             TEcke{linksDarueber, h.Unten}, TEcke{linksDarueber, h.Oben - hoehe}})
+        if (ganzDrin(ecke))
+            return {static_cast<int>(ecke.Links), static_cast<int>(ecke.Oben)};
+
+    // No room beside it: the corner of the work area that hides least of the results.
+    const std::int64_t rechts = std::max(bereich.Links, bereich.Rechts - breite);
+    const std::int64_t unten = std::max(bereich.Oben, bereich.Unten - hoehe);
+    const TFlaeche verdeckbar(ergebnisse);
+    TEcke beste{rechts, bereich.Oben};
+    std::int64_t wenigste = -1;
+    for (const TEcke ecke : {TEcke{rechts, bereich.Oben}, TEcke{rechts, unten},
+                             TEcke{bereich.Links, bereich.Oben}, TEcke{bereich.Links, unten}}) {
+        const auto [ueberBreite, ueberHoehe] =
+            Ueberlappung(TFlaeche(ecke.Links, ecke.Oben, breite, hoehe), verdeckbar);
+        if (wenigste < 0 || ueberBreite * ueberHoehe < wenigste) {
+            beste = ecke;
+            wenigste = ueberBreite * ueberHoehe;
+        }
+    }
+    return {static_cast<int>(beste.Links), static_cast<int>(beste.Oben)};
+}

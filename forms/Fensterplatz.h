@@ -21,3 +21,12 @@ struct TBildschirmFlaeche {
 // range: the arithmetic is done in 64 bits.
 QPoint Fensterplatz(QPoint gespeichert, QSize aussen, QPoint start,
                     const QList<TBildschirmFlaeche>& bildschirme);
+
+// The top-left corner of the outer frame (of size `aussen`) of a window that accompanies the
+// main window (outer frame `haupt`) in the work area `arbeitsbereich`: right of it where the
+// whole window fits there, else left of it, else below, else above it. Where none of these
+// leaves the main window free, the corner of the work area that hides least of `ergebnisse`
+// (the main window's results; on a tie right before left, top before bottom). The window always
+// lies wholly in the work area, or with its top-left corner there when it is larger.
+QPoint BegleitfensterPlatz(const QRect& haupt, const QRect& ergebnisse, QSize aussen,
+                           const QRect& arbeitsbereich);

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,7 +155,7 @@ private slots:
                                                  u"31"_s, u"1"_s + trenner + u"0"_s}));
         QTEST(anzeige.Warnungen.value(0), "warnung");
         QCOMPARE(anzeige.Warnungen.size(), 1);
-        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf\n[mg/m³]"_s);
+        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf [mg/m³]"_s);
     }
 
     void anzeigeOhneErgebnis() {
@@ -161,7 +163,7 @@ private slots:
         QVERIFY(anzeige.Kopfzeile.startsWith(u"Keine Durchbruchsreihenfolge"_s));
         QVERIFY(anzeige.Zeilen.empty());
         QVERIFY(anzeige.Warnungen.isEmpty());
-        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf\n[µg/l]"_s);
+        QCOMPARE(anzeige.Spaltenkoepfe.value(1), u"Zulauf [µg/l]"_s);
     }
 
     // Opened from the menu beside the main window, not modal, one window, following each
@@ -219,6 +221,113 @@ private slots:
         QCOMPARE(F().EditStandzeit->text(), u"-"_s);
         QCOMPARE(Fenster()->Tabelle->rowCount(), 0);
         QCOMPARE(Fenster()->LabelHinweis->text(), DurchbruchHinweis);
+    }
+
+    // Headings broken at blanks into at most three lines, as narrow as that allows; a word
+    // longer than the rest keeps its line. Each character is 10 pixels wide.
+    void kopfUmbrechen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("umbrochen");
+        QTest::newRow("one word") << u"Stoff"_s << u"Stoff"_s;
+        QTest::newRow("two words on two lines") << u"Zulauf [mg/m³]"_s << u"Zulauf\n[mg/m³]"_s;
+        QTest::newRow("three lines as narrow as the longest word allows")
+            << u"Beladung im Gemisch am Zulauf [Gew.-%]"_s
+            << u"Beladung im\nGemisch am\nZulauf [Gew.-%]"_s;
+        QTest::newRow("a unit in brackets stays whole")
+            << u"Ablauf vor dem Durchbruch [× Zulauf]"_s
+            << u"Ablauf vor dem\nDurchbruch\n[× Zulauf]"_s;
+        QTest::newRow("blanks doubled or at the ends, three lines where they are narrower")
+            << u" Durchbruch  nach [Tage] "_s << u"Durchbruch\nnach\n[Tage]"_s;
+
+        QTest::newRow("nothing") << QString() << QString();
+    }
+    void kopfUmbrechen() {
+        QFETCH(QString, text);
+        QTEST(KopfUmbrechen(text, 3, [](const QString& zeile) { return 10 * zeile.size(); }),
+              "umbrochen");
+    }
+
+    // Every heading and every figure readable in full, in a window that fits a screen 1024
+    // pixels wide.
+    void koepfeUndZahlenPassen() {
+        Luftbeispiel();
+        Konzentration(6, u"123456"_s); // Dichlormethan, far more than any filter sees
+        Menuepunkt()->trigger();
+        QTableWidget* tabelle = Fenster()->Tabelle;
+        QCOMPARE(tabelle->rowCount(), 3);
+        const QFontMetrics kopf(tabelle->horizontalHeader()->font());
+        const QFontMetrics zelle(tabelle->font());
+        int summe = 0;
+        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte) {
+            const int breite = tabelle->columnWidth(spalte);
+            summe += breite;
+            const QStringList zeilen = tabelle->horizontalHeaderItem(spalte)->text().split(u'\n');
+            QVERIFY(zeilen.size() <= 3);
+            for (const QString& zeile : zeilen)
+                QVERIFY2(kopf.horizontalAdvance(zeile) + 8 <= breite, qPrintable(zeile));
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                const QString text = tabelle->item(zeile, spalte)->text();
+                QVERIFY2(zelle.horizontalAdvance(text) + 6 <= breite, qPrintable(text));
+            }
+        }
+        QVERIFY(summe <= tabelle->viewport()->width());
+        // All rows shown: the table never scrolls.
+        QVERIFY(tabelle->horizontalHeader()->height() >= 3 * kopf.height());
+        QVERIFY(tabelle->verticalScrollBar()->maximum() == 0);
+        QVERIFY(Fenster()->frameGeometry().width() <= 1024);
+    }
+
+    // Every substance of the list, each with its warning, typed while the window is open
+    // beside a main window low on the screen: the window grows with its texts, cuts none of
+    // them and stays on the screen.
+    void alleTexteGanz() {
+        F().move(100, 500);
+        Luftbeispiel();
+        Menuepunkt()->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(Fenster()));
+        F().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&F()));
+        for (int zeile = 4; zeile < 14; ++zeile)
+            Konzentration(zeile, QString::number(10 * zeile * zeile));
+        QCOMPARE(Fenster()->Tabelle->rowCount(), 12);
+        QVERIFY(Fenster()->LabelWarnungen->text().count(u'\n') >= 8);
+        for (QLabel* text :
+             {Fenster()->LabelKopf, Fenster()->LabelWarnungen, Fenster()->LabelHinweis}) {
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                     qPrintable(text->text()));
+            QVERIFY(Fenster()->rect().contains(
+                QRect(text->mapTo(Fenster(), QPoint(0, 0)), text->size())));
+        }
+        QVERIFY(F().screen()->availableGeometry().contains(Fenster()->frameGeometry()));
+    }
+
+    // Opened beside the main window where the screen has room, else on its other side; always
+    // wholly on the screen (1920 x 1080 here).
+    void nebenDemHauptfenster_data() {
+        QTest::addColumn<QPoint>("haupt");
+        QTest::addColumn<bool>("rechts");
+        QTest::newRow("room on the right") << QPoint(100, 100) << true;
+        QTest::newRow("main window at the right edge") << QPoint(1250, 100) << false;
+        QTest::newRow("main window low on the screen") << QPoint(1250, 800) << false;
+    }
+    void nebenDemHauptfenster() {
+        QFETCH(QPoint, haupt);
+        QFETCH(bool, rechts);
+        F().move(haupt);
+        Luftbeispiel();
+        Menuepunkt()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(Fenster()));
+        const QRect neben = Fenster()->frameGeometry();
+        const QRect hauptfenster = F().frameGeometry();
+        QCOMPARE(neben.left(),
+                 rechts ? hauptfenster.right() + 1 : hauptfenster.left() - neben.width());
+        QVERIFY(!neben.intersects(hauptfenster));
+        QVERIFY(F().screen()->availableGeometry().contains(neben));
+        // Where the user puts it, it stays.
+        Fenster()->close();
+        Fenster()->move(10, 10);
+        Menuepunkt()->trigger();
+        QCOMPARE(Fenster()->pos(), QPoint(10, 10));
     }
 
     void zugaenglich() {

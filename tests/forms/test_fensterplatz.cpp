@@ -1,5 +1,6 @@
 // Where the main window opens, for stored places and screen arrangements: the whole window on
-// a screen, a lost title bar falling back to the start place, values far out of range.
+// a screen, a lost title bar falling back to the start place, values far out of range; and
+// where a window that accompanies it opens beside it.
 
 #include "Fensterplatz.h"
 
@@ -27,6 +28,8 @@ class TestFensterplatz : public QObject {
 private slots:
     void platz_data();
     void platz();
+    void begleitfenster_data();
+    void begleitfenster();
 };
 
 void TestFensterplatz::platz_data() {
@@ -76,6 +79,45 @@ void TestFensterplatz::platz() {
     QFETCH(QList<TBildschirmFlaeche>, bildschirme);
     QFETCH(QPoint, erwartet);
     QCOMPARE(Fensterplatz(gespeichert, Fenster, Start, bildschirme), erwartet);
+}
+
+void TestFensterplatz::begleitfenster_data() {
+    QTest::addColumn<QPoint>("haupt");
+    QTest::addColumn<QRect>("arbeitsbereich");
+    QTest::addColumn<QSize>("aussen");
+    QTest::addColumn<QPoint>("erwartet");
+
+    const QRect fullHd(0, 0, 1920, 1040);
+    const QRect gross(0, 0, 1280, 1024);
+    const QSize begleiter(700, 450);
+    QTest::newRow("rechts daneben") << Start << fullHd << begleiter << QPoint(772, 100);
+    QTest::newRow("rechts kein Platz: links daneben")
+        << QPoint(1100, 100) << fullHd << begleiter << QPoint(400, 100);
+    QTest::newRow("nah an der Taskleiste: daneben nach oben eingepasst")
+        << QPoint(100, 700) << fullHd << begleiter << QPoint(772, 1040 - 450);
+    QTest::newRow("weder rechts noch links: darunter")
+        << QPoint(300, 0) << gross << begleiter << QPoint(300, 520);
+    QTest::newRow("darunter zu wenig Platz: darüber")
+        << QPoint(300, 500) << gross << begleiter << QPoint(300, 50);
+    QTest::newRow("darunter, am rechten Rand eingepasst")
+        << QPoint(600, 0) << gross << begleiter << QPoint(1280 - 700, 520);
+    QTest::newRow("1024 x 768: die Ecke, die am wenigsten der Ergebnisse verdeckt")
+        << Start << QRect(0, 0, 1024, 768) << begleiter << QPoint(1024 - 700, 768 - 450);
+    QTest::newRow("Leiste links: die linke untere Ecke neben ihr")
+        << QPoint(600, 0) << QRect(48, 0, 1232, 1024) << QSize(700, 600) << QPoint(48, 424);
+    QTest::newRow("größer als der Arbeitsbereich: linke obere Ecke darin")
+        << Start << QRect(0, 0, 640, 480) << QSize(700, 500) << QPoint(0, 0);
+}
+
+void TestFensterplatz::begleitfenster() {
+    QFETCH(QPoint, haupt);
+    QFETCH(QRect, arbeitsbereich);
+    QFETCH(QSize, aussen);
+    QFETCH(QPoint, erwartet);
+    // The main window's results: its table and the two result fields below it.
+    const QRect ergebnisse(haupt + QPoint(8, 80), QSize(492, 390));
+    QCOMPARE(BegleitfensterPlatz(QRect(haupt, Fenster), ergebnisse, aussen, arbeitsbereich),
+             erwartet);
 }
 
 QTEST_APPLESS_MAIN(TestFensterplatz)
