@@ -20,7 +20,7 @@ set(AKTIVKOHLE_PAKET_BAU ${PROJECT_BINARY_DIR}/paket)
 file(MAKE_DIRECTORY ${AKTIVKOHLE_PAKET_BAU})
 aktivkohle_gzip(${CMAKE_CURRENT_LIST_DIR}/changelog ${AKTIVKOHLE_PAKET_BAU}/changelog.gz)
 # Manual pages, one for each installed program.
-set(AKTIVKOHLE_HANDBUCH TessavoAktivkohleBeladung.1)
+set(AKTIVKOHLE_HANDBUCH TessavoAktivkohleBeladung.1 TessavoAktivkohleStapel.1)
 set(AKTIVKOHLE_HANDBUCH_GZ)
 foreach(seite IN LISTS AKTIVKOHLE_HANDBUCH)
     aktivkohle_gzip(${CMAKE_CURRENT_LIST_DIR}/${seite} ${AKTIVKOHLE_PAKET_BAU}/${seite}.gz)
@@ -49,7 +49,12 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Programm, wie viele Tage die Kohlefüllung eines Filters für Luft oder Wasser\n"
     "bis zum Durchbruch hält und was die Aktivkohle pro Jahr kostet. Die\n"
     "Ergebnistabelle lässt sich in die Zwischenablage kopieren oder als\n"
-    "einseitiger Bericht drucken.")
+    "einseitiger Bericht drucken.\n"
+    "\n"
+    "Das Befehlszeilenprogramm TessavoAktivkohleStapel rechnet beliebig viele\n"
+    "Fälle aus CSV-Tabellen oder Falldateien ohne Bildschirm, genau so wie das\n"
+    "Fenster, und schreibt die Ergebnisse als CSV, als Text der Zwischenablage\n"
+    "oder als JSON.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates the desktop entry and the AppStream
 # file, builds the Debian package and unpacks it into a clean root to check its contents and
-# dependencies, runs lintian on it (any error fails the test) and starts the program from the
-# unpacked package the way its desktop entry says, under a virtual X display, to see that the
-# entry's window class names the program's window. Arguments: <source dir> <build dir>
+# dependencies, runs lintian on it (any error fails the test), asks the unpacked batch program
+# for its version and starts the window program from the unpacked package the way its desktop
+# entry says, under a virtual X display, to see that the entry's window class names the
+# program's window. Arguments: <source dir> <build dir>
 set -euo pipefail
 quelle="$1"
 bau="$2"
@@ -20,7 +21,7 @@ appstreamcli validate --no-net "$quelle/resources/com.example.TessavoAktivkohle.
 xmllint --noout "$quelle/resources/com.example.TessavoAktivkohle.mime.xml"
 
 cmake --install "$bau" --prefix "$tmp/prefix" >/dev/null
-for datei in bin/TessavoAktivkohleBeladung \
+for datei in bin/TessavoAktivkohleBeladung bin/TessavoAktivkohleStapel \
     share/applications/com.example.TessavoAktivkohle.desktop \
     share/metainfo/com.example.TessavoAktivkohle.metainfo.xml \
     share/mime/packages/com.example.TessavoAktivkohle.xml \
@@ -66,14 +67,17 @@ mit_namen='^[^<@]*[[:alpha:]][^<@]* <[^<>@]+@[^<>]+>$'
 [[ "$(dpkg-deb -f "$paket" Maintainer)" =~ $mit_namen ]] || { echo "Maintainer ohne Namen"; fehler=1; }
 
 dpkg -x "$paket" "$tmp/wurzel"
-for datei in bin/TessavoAktivkohleBeladung \
+for datei in bin/TessavoAktivkohleBeladung bin/TessavoAktivkohleStapel \
     share/applications/com.example.TessavoAktivkohle.desktop \
     share/mime/packages/com.example.TessavoAktivkohle.xml \
     share/icons/hicolor/48x48/apps/com.example.TessavoAktivkohle.png \
     share/doc/tessavo-aktivkohle/copyright \
-    share/doc/tessavo-aktivkohle/changelog.gz \
-    share/man/man1/TessavoAktivkohleBeladung.1.gz; do
+    share/doc/tessavo-aktivkohle/changelog.gz; do
     pruefe "$tmp/wurzel/usr/$datei"
+done
+# Every program has its manual page.
+for programm in "$tmp"/wurzel/usr/bin/*; do
+    pruefe "$tmp/wurzel/usr/share/man/man1/${programm##*/}.1.gz"
 done
 # Nothing from the tests or the benchmarks in the package.
 if find "$tmp/wurzel" -iname '*test*' -o -iname '*bench*' | grep .; then
@@ -83,6 +87,15 @@ fi
 # lintian's errors fail the test; its warnings and notes are shown.
 if ! lintian --fail-on error --no-tag-display-limit "$paket"; then
     echo "lintian meldet Fehler"; fehler=1
+fi
+
+# The batch program from the package runs without a display and names the package's version.
+version="$(dpkg-deb -f "$paket" Version)"
+stapel_version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$tmp/wurzel/usr/bin/TessavoAktivkohleStapel" --version)" ||
+    { echo "TessavoAktivkohleStapel --version endet mit Fehler"; fehler=1; }
+echo "Version: $stapel_version"
+if [ "$stapel_version" != "TessavoAktivkohleStapel $version" ]; then
+    echo "TessavoAktivkohleStapel --version nennt nicht die Paketversion $version"; fehler=1
 fi
 
 # Start the program from the unpacked package with the desktop entry's command line and wait for
