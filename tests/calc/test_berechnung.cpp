@@ -10,12 +10,12 @@ namespace {
 
 using TZeile = std::vector<std::string>;
 
-class Durchlauf : public ::testing::Test {
+class TDurchlauf : public ::testing::Test {
 protected:
     void SetUp() override { InitStofflisten(); }
 };
 
-TEST_F(Durchlauf, RechenbeispielLuft) {
+TEST_F(TDurchlauf, RechenbeispielLuft) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.Konzentration("Toluol", "120");
@@ -38,7 +38,7 @@ TEST_F(Durchlauf, RechenbeispielLuft) {
     EXPECT_EQ(f.Tabelle, vorher);
 }
 
-TEST_F(Durchlauf, KopfzeilenJeListe) {
+TEST_F(TDurchlauf, KopfzeilenJeListe) {
     struct {
         TListe Liste;
         TZeile Kopf0, Kopf1;
@@ -72,7 +72,7 @@ TEST_F(Durchlauf, KopfzeilenJeListe) {
     EXPECT_EQ(TabellenZeilen(TListe::PAK), 10);
 }
 
-TEST_F(Durchlauf, FrischeTabelleHatKeineStandzeitUndKeineKosten) {
+TEST_F(TDurchlauf, FrischeTabelleHatKeineStandzeitUndKeineKosten) {
     TFakeFenster f;
     f.Felder[TFeld::Kosten] = "3500"; // from an earlier pass
     f.Durchlauf();
@@ -90,12 +90,12 @@ struct TKonzFall {
     bool Dialog;
 };
 
-class Konzentrationen : public ::testing::TestWithParam<TKonzFall> {
+class TKonzentrationen : public ::testing::TestWithParam<TKonzFall> {
 protected:
     void SetUp() override { InitStofflisten(); }
 };
 
-TEST_P(Konzentrationen, RundenUndZurueckschreiben) {
+TEST_P(TKonzentrationen, RundenUndZurueckschreiben) {
     const auto& fall = GetParam();
     TFakeFenster f;
     f.Konzentration("Xylol", fall.Eingabe);
@@ -108,7 +108,7 @@ TEST_P(Konzentrationen, RundenUndZurueckschreiben) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Konzentrationen,
+    Tabelle, TKonzentrationen,
     ::testing::Values(TKonzFall{"half rounds to even, down", "2,5", "2", true, false},
                       TKonzFall{"half rounds to even, up", "3,5", "4", true, false},
                       TKonzFall{"general rounding", "12,6", "13", true, false},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TKonzFall{"beyond the 64-bit range", "1e19", "0", false, true},
                       TKonzFall{"large but in range", "1e18", "1E18", true, false}));
 
-TEST_F(Durchlauf, SummeZaehltNurBerechneteZeilen) {
+TEST_F(TDurchlauf, SummeZaehltNurBerechneteZeilen) {
     TFakeFenster f;
     f.Konzentration("Benzol", "10");
     f.Konzentration("Toluol", "0,4");
@@ -133,7 +133,7 @@ TEST_F(Durchlauf, SummeZaehltNurBerechneteZeilen) {
     EXPECT_EQ(f.Zeile("Summen")[1], "15");
 }
 
-TEST_F(Durchlauf, FehlermeldungenInZeilenfolgeUndGekuerzt) {
+TEST_F(TDurchlauf, FehlermeldungenInZeilenfolgeUndGekuerzt) {
     // Long names show only their first 20 characters in both messages.
     TFakeFenster f;
     AktuelleStoffe[1].Name = "Ein sehr langer Stoffname";
@@ -160,7 +160,7 @@ TEST_F(Durchlauf, FehlermeldungenInZeilenfolgeUndGekuerzt) {
     EXPECT_EQ(f.Nachrichten[0].Text.size(), 43u);
 }
 
-TEST_F(Durchlauf, LeererVolumenstromWirdHundertMitVerschachteltemDurchlauf) {
+TEST_F(TDurchlauf, LeererVolumenstromWirdHundertMitVerschachteltemDurchlauf) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.Felder[TFeld::Volumenstrom] = "";
@@ -174,7 +174,7 @@ TEST_F(Durchlauf, LeererVolumenstromWirdHundertMitVerschachteltemDurchlauf) {
     EXPECT_EQ(f.Felder[TFeld::Volumenstrom], "100");
 }
 
-TEST_F(Durchlauf, LeererVolumenstromRechnetMitHundert) {
+TEST_F(TDurchlauf, LeererVolumenstromRechnetMitHundert) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.Konzentration("Toluol", "x");
@@ -187,7 +187,7 @@ TEST_F(Durchlauf, LeererVolumenstromRechnetMitHundert) {
     EXPECT_EQ(f.Felder[TFeld::Standzeit], "51");
 }
 
-TEST_F(Durchlauf, UngueltigerAKInhaltLeertNurDieErgebnisse) {
+TEST_F(TDurchlauf, UngueltigerAKInhaltLeertNurDieErgebnisse) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.Durchlauf();
@@ -206,7 +206,7 @@ TEST_F(Durchlauf, UngueltigerAKInhaltLeertNurDieErgebnisse) {
     EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 80 kg");
 }
 
-TEST_F(Durchlauf, VolumenstromNullGibtNullenUndKeineStandzeit) {
+TEST_F(TDurchlauf, VolumenstromNullGibtNullenUndKeineStandzeit) {
     TFakeFenster f;
     f.Felder[TFeld::Volumenstrom] = "0";
     f.Konzentration("Benzol", "50");
@@ -216,7 +216,7 @@ TEST_F(Durchlauf, VolumenstromNullGibtNullenUndKeineStandzeit) {
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
 }
 
-TEST_F(Durchlauf, OhneGueltigenPreisKeineKosten) {
+TEST_F(TDurchlauf, OhneGueltigenPreisKeineKosten) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.PreisWert = std::nullopt;
@@ -225,7 +225,7 @@ TEST_F(Durchlauf, OhneGueltigenPreisKeineKosten) {
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
 }
 
-TEST_F(Durchlauf, NegativerAKInhaltZeigtVorzeichen) {
+TEST_F(TDurchlauf, NegativerAKInhaltZeigtVorzeichen) {
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
     f.Felder[TFeld::AKInhalt] = "-80";
@@ -234,7 +234,7 @@ TEST_F(Durchlauf, NegativerAKInhaltZeigtVorzeichen) {
     EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von -80 kg");
 }
 
-TEST_F(Durchlauf, VorDemErstenLadenKeineStoffzeile) {
+TEST_F(TDurchlauf, VorDemErstenLadenKeineStoffzeile) {
     // At start-up the pass runs over the designed 14 empty rows with no list loaded.
     AnzahlStoffe = 0;
     TFakeFenster f;
@@ -248,7 +248,7 @@ TEST_F(Durchlauf, VorDemErstenLadenKeineStoffzeile) {
     EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von 75 kg");
 }
 
-TEST_F(Durchlauf, PunktAlsTrenner) {
+TEST_F(TDurchlauf, PunktAlsTrenner) {
     TFakeFenster f;
     f.Trenner = ".";
     f.Konzentration("Benzol", "50.4");
@@ -263,14 +263,14 @@ struct TEinfuegeFall {
     const char* Text;
     std::vector<std::string> Werte;
 };
-class Einfuegetext : public ::testing::TestWithParam<TEinfuegeFall> {};
+class TEinfuegetext : public ::testing::TestWithParam<TEinfuegeFall> {};
 
-TEST_P(Einfuegetext, ErsteZelleJeZeile) {
+TEST_P(TEinfuegetext, ErsteZelleJeZeile) {
     EXPECT_EQ(ErsteZellenJeZeile(GetParam().Text), GetParam().Werte) << GetParam().Was;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Einfuegetext,
+    Tabelle, TEinfuegetext,
     ::testing::Values(
         TEinfuegeFall{"one value", "5", {"5"}}, TEinfuegeFall{"nothing", "", {}},
         TEinfuegeFall{

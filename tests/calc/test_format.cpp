@@ -23,9 +23,9 @@ std::string MitPunkt(std::string text) {
     return text;
 }
 
-class ZweiStellen : public ::testing::TestWithParam<TFall> {};
+class TZweiStellen : public ::testing::TestWithParam<TFall> {};
 
-TEST_P(ZweiStellen, KommaUndPunkt) {
+TEST_P(TZweiStellen, KommaUndPunkt) {
     const auto& fall = GetParam();
     EXPECT_EQ(FormatSignifikant(2, fall.Wert, ","), fall.Text) << fall.Was;
     EXPECT_EQ(FormatSignifikant(2, fall.Wert, "."), MitPunkt(fall.Text)) << fall.Was;
@@ -34,7 +34,7 @@ TEST_P(ZweiStellen, KommaUndPunkt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, ZweiStellen,
+    Tabelle, TZweiStellen,
     ::testing::Values(
         TFall{"zero keeps two decimals", 0.0, "0,00"}, TFall{"small value", 0.0012345, "0,0012"},
         TFall{"smaller value", 0.000123, "0,00012"}, TFall{"plain", 0.024, "0,024"},
@@ -114,14 +114,14 @@ struct TPreisFall {
     double Wert;
     const char* Text;
 };
-class Preistext : public ::testing::TestWithParam<TPreisFall> {};
+class TPreistext : public ::testing::TestWithParam<TPreisFall> {};
 
-TEST_P(Preistext, ZweiNachkommastellen) {
+TEST_P(TPreistext, ZweiNachkommastellen) {
     EXPECT_EQ(FormatPreis(GetParam().Wert, ","), GetParam().Text) << GetParam().Was;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Preistext,
+    Tabelle, TPreistext,
     ::testing::Values(TPreisFall{"padded", 2.5, "2,50"}, TPreisFall{"whole", 2.0, "2,00"},
                       TPreisFall{"8 digits first, then the tie of 2.555 rounds up", 2.555, "2,56"},
                       TPreisFall{"tie away from zero", 0.125, "0,13"},
@@ -138,18 +138,18 @@ struct TAllgemeinFall {
     double Wert;
     const char* Text; // with a comma as separator
 };
-class AllgemeineForm : public ::testing::TestWithParam<TAllgemeinFall> {};
+class TAllgemeineForm : public ::testing::TestWithParam<TAllgemeinFall> {};
 
 // The flow field shows the flow in this form: what was typed must come back unchanged, and
 // the text must read back to the same value.
-TEST_P(AllgemeineForm, WieGetipptUndZurueckgelesen) {
+TEST_P(TAllgemeineForm, WieGetipptUndZurueckgelesen) {
     const auto& fall = GetParam();
     EXPECT_EQ(FormatAllgemein(fall.Wert, ","), fall.Text) << fall.Was;
     EXPECT_EQ(FormatAllgemein(fall.Wert, "."), MitPunkt(fall.Text)) << fall.Was;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, AllgemeineForm,
+    Tabelle, TAllgemeineForm,
     ::testing::Values(
         TAllgemeinFall{"whole number", 125, "125"},
         TAllgemeinFall{"round hundreds keep their zeros", 200, "200"},

@@ -56,9 +56,9 @@ struct TRechenbeispiel {
     std::vector<TErwarteterStoff> Reihenfolge;
 };
 
-class Rechenbeispiel : public ::testing::TestWithParam<TRechenbeispiel> {};
+class TRechenbeispiele : public ::testing::TestWithParam<TRechenbeispiel> {};
 
-TEST_P(Rechenbeispiel, ReihenfolgeZeitenUndUeberhoehung) {
+TEST_P(TRechenbeispiele, ReihenfolgeZeitenUndUeberhoehung) {
     const auto& fall = GetParam();
     std::vector<TKonkurrenzEingabe> stoffe;
     for (const auto& [name, c] : fall.Zulauf)
@@ -89,7 +89,7 @@ TEST_P(Rechenbeispiel, ReihenfolgeZeitenUndUeberhoehung) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Konkurrenz, Rechenbeispiel,
+    Konkurrenz, TRechenbeispiele,
     ::testing::Values(
         TRechenbeispiel{"LuftBenzolToluol",
                         TListe::Luft,
@@ -363,7 +363,7 @@ TEST(Konkurrenz, GrenzfaelleOhneNaN) {
 // the adsorbed solution theory (its loadings, turned back into concentrations, give its
 // concentrations), and at each breakthrough what was fed is what the zones hold plus what
 // has left the bed.
-class ZufallsGemisch : public ::testing::TestWithParam<TListe> {};
+class TZufallsGemisch : public ::testing::TestWithParam<TListe> {};
 
 // Concentrations from loadings, the inverse of the adsorbed solution theory, in moles:
 // c_i = (q_i / q_T) (N_i sum_j (q_j / N_j) / K_i)^(1 / N_i).
@@ -389,7 +389,7 @@ std::vector<double> IastRueckwaerts(const std::vector<TKonkurrenzEingabe>& stoff
     return c;
 }
 
-TEST_P(ZufallsGemisch, IastUndMassenbilanz) {
+TEST_P(TZufallsGemisch, IastUndMassenbilanz) {
     const TListe liste = GetParam();
     InitStofflisten();
     ListeLaden(liste);
@@ -477,7 +477,7 @@ TEST_P(ZufallsGemisch, IastUndMassenbilanz) {
     RecordProperty("unsicher", unsicher);
 }
 
-INSTANTIATE_TEST_SUITE_P(Konkurrenz, ZufallsGemisch,
+INSTANTIATE_TEST_SUITE_P(Konkurrenz, TZufallsGemisch,
                          ::testing::Values(TListe::Luft, TListe::CKWBTX, TListe::PAK),
                          [](const auto& info) {
                              switch (info.param) {

@@ -15,9 +15,9 @@ struct TErwartung {
 };
 
 // Spot checks across the three catalogues: first, last and the longest name of each.
-class KatalogTest : public ::testing::TestWithParam<TErwartung> {};
+class TKatalogTest : public ::testing::TestWithParam<TErwartung> {};
 
-TEST_P(KatalogTest, EintragStimmt) {
+TEST_P(TKatalogTest, EintragStimmt) {
     InitStofflisten();
     const auto& e = GetParam();
     ListeLaden(e.Liste);
@@ -29,7 +29,7 @@ TEST_P(KatalogTest, EintragStimmt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Katalog, KatalogTest,
+    Katalog, TKatalogTest,
     ::testing::Values(TErwartung{TListe::Luft, 1, "Benzol", 4.3045, 0.14613},
                       TErwartung{TListe::Luft, 4, "Vinylchlorid", 0.00654, 0.54609},
                       TErwartung{TListe::Luft, 6, "cis 1,2 Dichlorethen", 0.5728, 0.4118},

@@ -12,9 +12,9 @@ struct TDoubleFall {
     std::optional<double> Wert;
 };
 
-class Dezimalzahl : public ::testing::TestWithParam<TDoubleFall> {};
+class TDezimalzahl : public ::testing::TestWithParam<TDoubleFall> {};
 
-TEST_P(Dezimalzahl, Grammatik) {
+TEST_P(TDezimalzahl, Grammatik) {
     const auto& f = GetParam();
     const auto gelesen = TextZuDouble(f.Text, f.Trenner);
     ASSERT_EQ(gelesen.has_value(), f.Wert.has_value()) << "'" << f.Text << "' " << f.Trenner;
@@ -26,7 +26,7 @@ TEST_P(Dezimalzahl, Grammatik) {
 constexpr std::optional<double> Keine = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Dezimalzahl,
+    Tabelle, TDezimalzahl,
     ::testing::Values(TDoubleFall{"12,5", ",", 12.5}, TDoubleFall{"12.5", ".", 12.5},
                       TDoubleFall{"12.5", ",", Keine}, // a point fails on a comma locale
                       TDoubleFall{"12,5", ".", Keine}, // and the other way round
@@ -56,14 +56,14 @@ struct TIntFall {
     std::optional<std::int32_t> Wert;
 };
 
-class Ganzzahl : public ::testing::TestWithParam<TIntFall> {};
+class TGanzzahl : public ::testing::TestWithParam<TIntFall> {};
 
-TEST_P(Ganzzahl, Grammatik) {
+TEST_P(TGanzzahl, Grammatik) {
     EXPECT_EQ(TextZuInteger(GetParam().Text), GetParam().Wert) << "'" << GetParam().Text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabelle, Ganzzahl,
+    Tabelle, TGanzzahl,
     ::testing::Values(TIntFall{"80", 80}, TIntFall{"  80", 80}, TIntFall{"-3", -3},
                       TIntFall{"+5", 5}, TIntFall{"0", 0},
                       TIntFall{"80 ", std::nullopt}, // nothing after the digits

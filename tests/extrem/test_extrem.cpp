@@ -36,7 +36,7 @@ bool GleicheZahl(double a, double b) {
 
 } // namespace
 
-class TestExtrem : public QObject {
+class TTestExtrem : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TTestHeim> m_Heim;
@@ -308,5 +308,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExtrem)
+QTEST_MAIN(TTestExtrem)
 #include "test_extrem.moc"

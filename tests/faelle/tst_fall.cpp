@@ -76,7 +76,7 @@ TFall ZufallsFall(QRandomGenerator& zufall) {
 
 } // namespace
 
-class TestFall : public QObject {
+class TTestFall : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InitStofflisten(); }
@@ -92,7 +92,7 @@ private slots:
     void ergebnisseNachDurchlauf();
 };
 
-void TestFall::fehlerhafteDokumente_data() {
+void TTestFall::fehlerhafteDokumente_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QString>("meldung");
 
@@ -191,7 +191,7 @@ void TestFall::fehlerhafteDokumente_data() {
         << u"Die Konzentration von Benzol muss zwischen 0 und 9.22e+18 liegen."_s;
 }
 
-void TestFall::fehlerhafteDokumente() {
+void TTestFall::fehlerhafteDokumente() {
     QFETCH(QByteArray, json);
     QFETCH(QString, meldung);
 
@@ -212,7 +212,7 @@ void TestFall::fehlerhafteDokumente() {
              u"Die Datei „%1“ kann nicht geöffnet werden: "_s.arg(name) + meldung);
 }
 
-void TestFall::dateiFehlerNennenDateiUndGrund() {
+void TTestFall::dateiFehlerNennenDateiUndGrund() {
     QTemporaryDir ordner;
     const QString fehlt = ordner.filePath(u"fehlt.aktivkohle"_s);
     QCOMPARE(std::get<QString>(FallLesen(fehlt)),
@@ -239,7 +239,7 @@ void TestFall::dateiFehlerNennenDateiUndGrund() {
              u"Ordner."_s.arg(ordner.path()));
 }
 
-void TestFall::zufallsFaelleUeberstehenDieDatei() {
+void TTestFall::zufallsFaelleUeberstehenDieDatei() {
     QRandomGenerator zufall(13);
     QTemporaryDir ordner;
     const QString name = ordner.filePath(u"fall.aktivkohle"_s);
@@ -265,7 +265,7 @@ void TestFall::zufallsFaelleUeberstehenDieDatei() {
     }
 }
 
-void TestFall::gueltigeFormen_data() {
+void TTestFall::gueltigeFormen_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<int>("liste");
     QTest::addColumn<double>("benzol");
@@ -289,7 +289,7 @@ void TestFall::gueltigeFormen_data() {
         << static_cast<int>(TListe::CKWBTX) << 2.5;
 }
 
-void TestFall::gueltigeFormen() {
+void TTestFall::gueltigeFormen() {
     QFETCH(QByteArray, json);
     QFETCH(int, liste);
     QFETCH(double, benzol);
@@ -300,7 +300,7 @@ void TestFall::gueltigeFormen() {
     QCOMPARE(werte.front(), static_cast<TListe>(liste) == TListe::PAK ? 0.0 : benzol);
 }
 
-void TestFall::texteLesenSichZurueck_data() {
+void TTestFall::texteLesenSichZurueck_data() {
     QTest::addColumn<QString>("trenner");
     QTest::addColumn<double>("strom");
     QTest::addColumn<double>("preis");
@@ -319,7 +319,7 @@ void TestFall::texteLesenSichZurueck_data() {
     QTest::newRow("negative zero stays negative") << u","_s << -0.0 << 0.0 << u"-0"_s << u"0,00"_s;
 }
 
-void TestFall::texteLesenSichZurueck() {
+void TTestFall::texteLesenSichZurueck() {
     QFETCH(QString, trenner);
     QFETCH(double, strom);
     QFETCH(double, preis);
@@ -343,7 +343,7 @@ void TestFall::texteLesenSichZurueck() {
     QCOMPARE(*TextZuDouble(texte.Konzentrationen[11], t), 3e17);
 }
 
-void TestFall::fallAusFenster() {
+void TTestFall::fallAusFenster() {
     TFakeFenster fenster(TListe::PAK);
     fenster.Felder[TFeld::Volumenstrom] = "12,5";
     fenster.Felder[TFeld::AKInhalt] = "90";
@@ -371,7 +371,7 @@ void TestFall::fallAusFenster() {
              u"Der Aktivkohlepreis ist keine Zahl."_s);
 }
 
-void TestFall::ergebnisseNachDurchlauf() {
+void TTestFall::ergebnisseNachDurchlauf() {
     // The worked example: Benzol 50 and Toluol 120 in air, flow 100, 80 kg at 2.50 Euro/kg.
     TFakeFenster fenster(TListe::Luft);
     fenster.Konzentration("Benzol", "50");
@@ -435,5 +435,5 @@ void TestFall::ergebnisseNachDurchlauf() {
     QCOMPARE(FallLesen(name), (std::variant<TFall, QString>(fall)));
 }
 
-QTEST_GUILESS_MAIN(TestFall)
+QTEST_GUILESS_MAIN(TTestFall)
 #include "tst_fall.moc"

@@ -43,7 +43,7 @@ QString Z(QString text) {
 
 } // namespace
 
-class TestDurchbruch : public QObject {
+class TTestDurchbruch : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_Konfiguration;
@@ -347,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDurchbruch)
+QTEST_MAIN(TTestDurchbruch)
 #include "test_durchbruch.moc"

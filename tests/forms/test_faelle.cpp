@@ -95,7 +95,7 @@ TFall ZufallsFall(QRandomGenerator& zufall) {
 
 } // namespace
 
-class TestFaelle : public QObject {
+class TTestFaelle : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> m_Ordner;
@@ -539,5 +539,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFaelle)
+QTEST_MAIN(TTestFaelle)
 #include "test_faelle.moc"

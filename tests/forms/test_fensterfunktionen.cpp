@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestFensterfunktionen : public QObject {
+class TTestFensterfunktionen : public QObject {
     Q_OBJECT
 
 private slots:
@@ -63,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestFensterfunktionen)
+QTEST_APPLESS_MAIN(TTestFensterfunktionen)
 #include "test_fensterfunktionen.moc"

@@ -23,7 +23,7 @@ TBildschirmFlaeche Bildschirm(const QRect& ganz, const QRect& arbeitsbereich = {
 
 } // namespace
 
-class TestFensterplatz : public QObject {
+class TTestFensterplatz : public QObject {
     Q_OBJECT
 private slots:
     void platz_data();
@@ -32,7 +32,7 @@ private slots:
     void begleitfenster();
 };
 
-void TestFensterplatz::platz_data() {
+void TTestFensterplatz::platz_data() {
     QTest::addColumn<QPoint>("gespeichert");
     QTest::addColumn<QList<TBildschirmFlaeche>>("bildschirme");
     QTest::addColumn<QPoint>("erwartet");
@@ -74,14 +74,14 @@ void TestFensterplatz::platz_data() {
         << QPoint(300, 200) << QList<TBildschirmFlaeche>{} << Start;
 }
 
-void TestFensterplatz::platz() {
+void TTestFensterplatz::platz() {
     QFETCH(QPoint, gespeichert);
     QFETCH(QList<TBildschirmFlaeche>, bildschirme);
     QFETCH(QPoint, erwartet);
     QCOMPARE(Fensterplatz(gespeichert, Fenster, Start, bildschirme), erwartet);
 }
 
-void TestFensterplatz::begleitfenster_data() {
+void TTestFensterplatz::begleitfenster_data() {
     QTest::addColumn<QPoint>("haupt");
     QTest::addColumn<QRect>("arbeitsbereich");
     QTest::addColumn<QSize>("aussen");
@@ -109,7 +109,7 @@ void TestFensterplatz::begleitfenster_data() {
         << Start << QRect(0, 0, 640, 480) << QSize(700, 500) << QPoint(0, 0);
 }
 
-void TestFensterplatz::begleitfenster() {
+void TTestFensterplatz::begleitfenster() {
     QFETCH(QPoint, haupt);
     QFETCH(QRect, arbeitsbereich);
     QFETCH(QSize, aussen);
@@ -120,5 +120,5 @@ void TestFensterplatz::begleitfenster() {
              erwartet);
 }
 
-QTEST_APPLESS_MAIN(TestFensterplatz)
+QTEST_APPLESS_MAIN(TTestFensterplatz)
 #include "test_fensterplatz.moc"

@@ -78,7 +78,7 @@ const QString StromDialog =
 
 } // namespace
 
-class TestHauptfenster : public QObject {
+class TTestHauptfenster : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TTestHeim> m_Heim;
@@ -1113,5 +1113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHauptfenster)
+QTEST_MAIN(TTestHauptfenster)
 #include "test_hauptfenster.moc"

@@ -86,7 +86,7 @@ void DruckdialogAbbrechen(QObject* eltern, bool* gesehen) {
 
 } // namespace
 
-class TestZugang : public QObject {
+class TTestZugang : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -114,7 +114,7 @@ private:
     QTemporaryDir m_Heim;
 };
 
-void TestZugang::initTestCase() {
+void TTestZugang::initTestCase() {
     HausschriftErsatzEinrichten();
     // A first start: no stored settings.
     QVERIFY(m_Heim.isValid());
@@ -123,7 +123,7 @@ void TestZugang::initTestCase() {
             << QGuiApplication::primaryScreen()->devicePixelRatio();
 }
 
-void TestZugang::init() {
+void TTestZugang::init() {
     QDir(m_Heim.path()).removeRecursively();
     QDir().mkpath(m_Heim.path());
     m_Meldungen.Eintraege.clear();
@@ -135,12 +135,12 @@ void TestZugang::init() {
     QTRY_COMPARE(m_Form->Zeilenzahl(), 15);
 }
 
-void TestZugang::cleanup() {
+void TTestZugang::cleanup() {
     m_Form.reset();
     QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u" | "_s)));
 }
 
-void TestZugang::jedesBedienelementHatEinenNamen() {
+void TTestZugang::jedesBedienelementHatEinenNamen() {
     QCOMPARE(OhneNamen(m_Form.get()), QStringList());
     // The information window too, opened as the user opens it.
     F().BitBtnHilfe->click();
@@ -149,7 +149,7 @@ void TestZugang::jedesBedienelementHatEinenNamen() {
     QCOMPARE(OhneNamen(Informationsfenster()), QStringList());
 }
 
-void TestZugang::namen_data() {
+void TTestZugang::namen_data() {
     QTest::addColumn<QString>("element");
     QTest::addColumn<QString>("name");
     // Fields are named by the caption beside them; groups, table and logo by what they hold.
@@ -166,7 +166,7 @@ void TestZugang::namen_data() {
     QTest::newRow("E-Mail") << u"LabelEmail"_s << Hersteller::Email;
 }
 
-void TestZugang::namen() {
+void TTestZugang::namen() {
     QFETCH(QString, element);
     QFETCH(QString, name);
     const QHash<QString, QWidget*> elemente = {
@@ -187,7 +187,7 @@ void TestZugang::namen() {
     QCOMPARE(zugang->text(QAccessible::Name), name);
 }
 
-void TestZugang::tabellenkoepfe_data() {
+void TTestZugang::tabellenkoepfe_data() {
     QTest::addColumn<bool>("wasser");
     QTest::addColumn<bool>("pak");
     QTest::addColumn<int>("spalte");
@@ -205,7 +205,7 @@ void TestZugang::tabellenkoepfe_data() {
 
 // A cell reads as its column (the two header rows) and its row (the substance, or "Summen"),
 // through the header data of the table's model; Qt's own headers stay hidden.
-void TestZugang::tabellenkoepfe() {
+void TTestZugang::tabellenkoepfe() {
     QFETCH(bool, wasser);
     QFETCH(bool, pak);
     QFETCH(int, spalte);
@@ -223,6 +223,12 @@ void TestZugang::tabellenkoepfe() {
     const QList<QAccessibleInterface*> spaltenkopf =
         zelle->tableCellInterface()->columnHeaderCells();
     const QList<QAccessibleInterface*> zeilenkopf = zelle->tableCellInterface()->rowHeaderCells();
+    // Qt makes these header cells afresh on each call and keeps no record of them: registered,
+    // so that its cache deletes them.
+    const auto freigeben = qScopeGuard([&] {
+        for (QAccessibleInterface* kopf : spaltenkopf + zeilenkopf)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(kopf));
+    });
     QCOMPARE(spaltenkopf.size(), 1);
     QCOMPARE(zeilenkopf.size(), 1);
     QCOMPARE(spaltenkopf.front()->text(QAccessible::Name), spaltenname);
@@ -235,7 +241,7 @@ void TestZugang::tabellenkoepfe() {
     QVERIFY(F().StringGrid1->verticalHeader()->isHidden());
 }
 
-void TestZugang::tastenkuerzel() {
+void TTestZugang::tastenkuerzel() {
     int durchlaeufe = 0;
     connect(m_Form.get(), &TForm1::Berechnet, this, [&] { ++durchlaeufe; });
 
@@ -266,7 +272,7 @@ void TestZugang::tastenkuerzel() {
     QVERIFY(durchlaeufe >= 1);
 }
 
-void TestZugang::linksMitDerTastatur() {
+void TTestZugang::linksMitDerTastatur() {
     TUrlFaenger faenger;
 
     // Tab reaches both links after the last field; Return and Space open them.
@@ -292,7 +298,7 @@ void TestZugang::linksMitDerTastatur() {
 
 // With the focus the current cell shows a focus frame; without it the cell looks as the
 // window describes it. The colours inside the cell are the same either way.
-void TestZugang::tabelleZeigtDenFokus() {
+void TTestZugang::tabelleZeigtDenFokus() {
     auto* tabelle = F().StringGrid1;
     tabelle->setFocus();
     tabelle->setCurrentCell(3, 1);
@@ -318,7 +324,7 @@ void TestZugang::tabelleZeigtDenFokus() {
 }
 
 // Every picture has at least as many pixels as it covers on the screen: nothing is scaled up.
-void TestZugang::bilderFuerDieBildschirmdichte() {
+void TTestZugang::bilderFuerDieBildschirmdichte() {
     const qreal verhaeltnis = F().devicePixelRatio();
     for (QPushButton* knopf : {F().BitBtnBerechnen, F().BitBtnKopieren, F().BitBtnDrucken,
                                F().BitBtnHilfe, F().BitBtnBeenden}) {
@@ -347,7 +353,7 @@ void TestZugang::bilderFuerDieBildschirmdichte() {
 }
 
 // On a first start the whole window, "Beenden" included, lies in the screen's work area.
-void TestZugang::fensterGanzAufDemBildschirm() {
+void TTestZugang::fensterGanzAufDemBildschirm() {
     const QRect bereich = F().screen()->availableGeometry();
     QVERIFY2(bereich.contains(F().frameGeometry()),
              qPrintable(u"%1 %2 %3 %4"_s.arg(F().frameGeometry().x())
@@ -361,5 +367,5 @@ void TestZugang::fensterGanzAufDemBildschirm() {
         QCOMPARE(F().pos(), QPoint(200, 200));
 }
 
-QTEST_MAIN(TestZugang)
+QTEST_MAIN(TTestZugang)
 #include "test_zugang.moc"

@@ -54,7 +54,7 @@ int SichtbareInformationsfenster() {
 
 } // namespace
 
-class TestHilfe : public QObject {
+class TTestHilfe : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -79,11 +79,11 @@ private:
     TFormInformationen* m_Info = nullptr;
 };
 
-void TestHilfe::initTestCase() {
+void TTestHilfe::initTestCase() {
     HausschriftErsatzEinrichten();
 }
 
-void TestHilfe::init() {
+void TTestHilfe::init() {
     // Each test starts without stored settings.
     m_Heim = std::make_unique<TTestHeim>();
     QVERIFY(m_Heim->IstGueltig());
@@ -101,7 +101,7 @@ void TestHilfe::init() {
     QTRY_COMPARE(m_Form->Zeilenzahl(), 15);
 }
 
-void TestHilfe::cleanup() {
+void TTestHilfe::cleanup() {
     m_Info = nullptr;
     m_Form.reset();
     m_Heim.reset();
@@ -109,7 +109,7 @@ void TestHilfe::cleanup() {
     QCOMPARE(m_Meldungen.Eintraege, QStringList());
 }
 
-void TestHilfe::zellenZeichnen_data() {
+void TTestHilfe::zellenZeichnen_data() {
     QTest::addColumn<bool>("pak");
     QTest::addColumn<int>("spalte");
     QTest::addColumn<int>("zeile");
@@ -138,7 +138,7 @@ void TestHilfe::zellenZeichnen_data() {
 // Paints one cell through the window's routine into a picture with a margin of magenta
 // around it: the margin stays untouched, the cell is filled with the brush, its text lies
 // in the text colour (smoothed at its edges) at least 4 pixels from the left and top edges.
-void TestHilfe::zellenZeichnen() {
+void TTestHilfe::zellenZeichnen() {
     QFETCH(bool, pak);
     QFETCH(int, spalte);
     QFETCH(int, zeile);
@@ -187,7 +187,7 @@ void TestHilfe::zellenZeichnen() {
     QCOMPARE(bild.pixelColor(zelle.bottomRight()), pinsel);
 }
 
-void TestHilfe::hinweiseZweimalUmschalten() {
+void TTestHilfe::hinweiseZweimalUmschalten() {
     QAction* schalter = m_Form->Hilfezeilenabschalten1;
     const QList<QPushButton*> knoepfe = {m_Form->BitBtnBerechnen, m_Form->BitBtnKopieren,
                                          m_Form->BitBtnDrucken};
@@ -224,7 +224,7 @@ void TestHilfe::hinweiseZweimalUmschalten() {
     pruefen(true);
 }
 
-void TestHilfe::informationsfensterZweimalZeigen() {
+void TTestHilfe::informationsfensterZweimalZeigen() {
     QVERIFY(!m_Info->isVisible());
     QTest::mouseClick(m_Form->BitBtnHilfe, Qt::LeftButton);
     QTRY_VERIFY(m_Info->isVisible());
@@ -255,7 +255,7 @@ void TestHilfe::informationsfensterZweimalZeigen() {
 // The program makes the information window at the first click: one window of its own, not
 // tied to the main window (so the window manager does not keep it above that one), with the
 // main window's icon.
-void TestHilfe::informationsfensterBeimErstenKlick() {
+void TTestHilfe::informationsfensterBeimErstenKlick() {
     TMeldungsProtokoll meldungen;
     TForm1 form(&meldungen);
     form.show();
@@ -279,7 +279,7 @@ void TestHilfe::informationsfensterBeimErstenKlick() {
     QTRY_COMPARE(SichtbareInformationsfenster(), vorher + 1);
 }
 
-void TestHilfe::informationsfensterVerstecken_data() {
+void TTestHilfe::informationsfensterVerstecken_data() {
     QTest::addColumn<bool>("ende");
     QTest::newRow("menu entry Ende") << true;
     QTest::newRow("close box") << false;
@@ -287,7 +287,7 @@ void TestHilfe::informationsfensterVerstecken_data() {
 
 // Hiding keeps the window with its contents and the place the hints were scrolled to; the
 // main window stays.
-void TestHilfe::informationsfensterVerstecken() {
+void TTestHilfe::informationsfensterVerstecken() {
     QFETCH(bool, ende);
     m_Form->BitBtnHilfeClick();
     QTRY_VERIFY(m_Info->isVisible());
@@ -309,7 +309,7 @@ void TestHilfe::informationsfensterVerstecken() {
     QCOMPARE(m_Info->Memo1->toPlainText(), hinweise);
 }
 
-void TestHilfe::informationsfensterTexte() {
+void TTestHilfe::informationsfensterTexte() {
     QCOMPARE(m_Info->windowTitle(), u"Tessavo Aktivkohlebeladung 2018: Informationen und Hilfe"_s);
     QVERIFY(m_Info->isWindow());
     // Fixed size; the designed area lies below the menu bar with its one entry.
@@ -381,14 +381,14 @@ void TestHilfe::informationsfensterTexte() {
 // The open information window does not stay on the screen when the main window closes.
 // That it does not keep the program running either is checked on the real program under a
 // window manager (stapel_test.sh): the application leaves its event loop only there.
-void TestHilfe::programmEndetMitDemHauptfenster() {
+void TTestHilfe::programmEndetMitDemHauptfenster() {
     m_Form->BitBtnHilfeClick();
     QTRY_VERIFY(m_Info->isVisible());
     QVERIFY(m_Form->close());
     QVERIFY(!m_Info->isVisible());
 }
 
-void TestHilfe::linksOeffnen() {
+void TTestHilfe::linksOeffnen() {
     QCOMPARE(m_Form->LabelWebseiten->text(), Hersteller::Webseite);
     QCOMPARE(m_Form->LabelEmail->text(), Hersteller::Email);
 
@@ -404,5 +404,5 @@ void TestHilfe::linksOeffnen() {
     QCOMPARE(m_Form->LabelWebseiten->cursor().shape(), Qt::PointingHandCursor);
 }
 
-QTEST_MAIN(TestHilfe)
+QTEST_MAIN(TTestHilfe)
 #include "test_hilfe.moc"

@@ -20,14 +20,14 @@ constexpr int ZeilenCKWBTX = 13;
 constexpr int ZeilenPAK = 10;
 } // namespace
 
-class TestZellenAussehen : public QObject {
+class TTestZellenAussehen : public QObject {
     Q_OBJECT
 private slots:
     void aussehen_data();
     void aussehen();
 };
 
-void TestZellenAussehen::aussehen_data() {
+void TTestZellenAussehen::aussehen_data() {
     QTest::addColumn<TListe>("liste");
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<int>("spalte");
@@ -105,7 +105,7 @@ void TestZellenAussehen::aussehen_data() {
           true);
 }
 
-void TestZellenAussehen::aussehen() {
+void TTestZellenAussehen::aussehen() {
     QFETCH(TListe, liste);
     QFETCH(int, zeilen);
     QFETCH(int, spalte);
@@ -124,5 +124,5 @@ void TestZellenAussehen::aussehen() {
     QCOMPARE(a.Punktgroesse, groesse);
 }
 
-QTEST_APPLESS_MAIN(TestZellenAussehen)
+QTEST_APPLESS_MAIN(TTestZellenAussehen)
 #include "test_zellenaussehen.moc"

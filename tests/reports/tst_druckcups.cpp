@@ -24,7 +24,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestDruckCups : public QObject {
+class TTestDruckCups : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -100,7 +100,7 @@ void DruckdialogBeantworten(QObject* eltern, bool drucken) {
 
 } // namespace
 
-void TestDruckCups::initTestCase() {
+void TTestDruckCups::initTestCase() {
     // The page is printed in the font the program prints it in.
     HausschriftErsatzEinrichten();
     if (geteuid() != 0)
@@ -159,7 +159,7 @@ void TestDruckCups::initTestCase() {
     QVERIFY2(rueckgabe == 0, qPrintable(meldung));
 }
 
-void TestDruckCups::cleanupTestCase() {
+void TTestDruckCups::cleanupTestCase() {
     // Remove the files our jobs left in the user's PDF folder, and only those.
     if (m_Cupsd.state() == QProcess::Running) {
         static const QRegularExpression nummer(u"^\\S+-(\\d+)\\s"_s);
@@ -182,7 +182,7 @@ void TestDruckCups::cleanupTestCase() {
     }
 }
 
-void TestDruckCups::druckenUeberWarteschlange() {
+void TTestDruckCups::druckenUeberWarteschlange() {
     QVERIFY(!QPrinterInfo::printerInfo(Warteschlange).isNull());
     const QDateTime beginn = QDateTime::currentDateTime().addSecs(-1);
 
@@ -243,7 +243,7 @@ void TestDruckCups::druckenUeberWarteschlange() {
 
 // The user's path: cancelling the dialog prints nothing, confirming it prints one page on the
 // chosen queue.
-void TestDruckCups::druckdialog() {
+void TTestDruckCups::druckdialog() {
     const qsizetype vorher = Auftraege(u"completed"_s).size();
 
     DruckdialogBeantworten(this, false);
@@ -259,5 +259,5 @@ void TestDruckCups::druckdialog() {
     QCOMPARE(Auftraege(u"completed"_s).size(), vorher + 1);
 }
 
-QTEST_MAIN(TestDruckCups)
+QTEST_MAIN(TTestDruckCups)
 #include "tst_druckcups.moc"

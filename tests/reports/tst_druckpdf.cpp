@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TBerichtDaten)
 
-class TestDruckPdf : public QObject {
+class TTestDruckPdf : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -114,7 +114,7 @@ void DruckdialogBeantworten(QObject* eltern, const QString& datei) {
 
 } // namespace
 
-void TestDruckPdf::initTestCase() {
+void TTestDruckPdf::initTestCase() {
     // The page is printed in the font the program prints it in.
     HausschriftErsatzEinrichten();
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
@@ -122,7 +122,7 @@ void TestDruckPdf::initTestCase() {
     QVERIFY(m_Ordner.isValid());
 }
 
-void TestDruckPdf::seite_data() {
+void TTestDruckPdf::seite_data() {
     QTest::addColumn<TBerichtDaten>("daten");
     QTest::newRow("air, 15 rows") << BeispielDaten(true, 15);
     QTest::newRow("CKW + BTX, 13 rows") << BeispielDaten(false, 13);
@@ -136,7 +136,7 @@ void TestDruckPdf::seite_data() {
     QTest::newRow("screen of 120 pixels per inch, larger logo") << feinerBildschirm;
 }
 
-void TestDruckPdf::seite() {
+void TTestDruckPdf::seite() {
     QFETCH(TBerichtDaten, daten);
     const QString pdf = m_Ordner.filePath(QString::fromUtf8(QTest::currentDataTag()) + u".pdf"_s);
     QPrinter drucker(QPrinter::HighResolution);
@@ -197,7 +197,7 @@ void TestDruckPdf::seite() {
 
 // The program has one printer for the whole run: the next print dialog opens on the printer
 // and file chosen in the last one, so a second print goes where the first went.
-void TestDruckPdf::druckdialogBehaeltWahl() {
+void TTestDruckPdf::druckdialogBehaeltWahl() {
     // A print that ends up elsewhere must not write into the user's home.
     const QByteArray heim = qgetenv("HOME");
     qputenv("HOME", m_Ordner.path().toLocal8Bit());
@@ -215,5 +215,5 @@ void TestDruckPdf::druckdialogBehaeltWahl() {
     QVERIFY(Ausgabe(u"pdftotext"_s, {pdf, u"-"_s}).contains(u"WASSER"_s));
 }
 
-QTEST_MAIN(TestDruckPdf)
+QTEST_MAIN(TTestDruckPdf)
 #include "tst_druckpdf.moc"

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestSeite : public QObject {
+class TTestSeite : public QObject {
     Q_OBJECT
 private slots:
     void zeilenhoehe_data();
@@ -66,7 +66,7 @@ const QString Datum = u"24.12.25"_s;
 
 } // namespace
 
-void TestSeite::zeilenhoehe_data() {
+void TTestSeite::zeilenhoehe_data() {
     QTest::addColumn<int>("dummyHoehe");
     QTest::addColumn<int>("zeile");
     QTest::newRow("96 gives 120") << 96 << 120;
@@ -79,7 +79,7 @@ void TestSeite::zeilenhoehe_data() {
 }
 
 // The line height sets every line of the page, down to the date line.
-void TestSeite::zeilenhoehe() {
+void TTestSeite::zeilenhoehe() {
     QFETCH(int, dummyHoehe);
     QFETCH(int, zeile);
     QCOMPARE(Zeilenhoehe(dummyHoehe), zeile);
@@ -89,7 +89,7 @@ void TestSeite::zeilenhoehe() {
     QCOMPARE(Finde(seite, u"berechnet am: "_s + Datum)->Punkt.y(), 500 + 28 * zeile);
 }
 
-void TestSeite::zeilenLage() {
+void TTestSeite::zeilenLage() {
     const TBerichtDaten daten = BeispielDaten(false, 13);
     const TSeite seite = SeiteBerechnen(daten, FalschesMass(96), Datum);
     const auto y = [&](const QString& text) {
@@ -123,7 +123,7 @@ void TestSeite::zeilenLage() {
              (QVector<int>{1575, 1815, 500 + 21 * 120 - 5, 500 + 22 * 120 - 5}));
 }
 
-void TestSeite::spalten() {
+void TTestSeite::spalten() {
     const TSeite seite = SeiteBerechnen(BeispielDaten(true, 15), FalschesMass(96), Datum);
     // x0 = 600, then each after its measuring text and a gap of 50.
     const QVector<int> spalten{600, 1650, 2400, 2850, 3350};
@@ -147,7 +147,7 @@ void TestSeite::spalten() {
     }
 }
 
-void TestSeite::wertSpalten_data() {
+void TTestSeite::wertSpalten_data() {
     QTest::addColumn<QString>("akInhalt");
     QTest::addColumn<int>("ergebnisX");
     // Inputs follow W(Label1 caption) = 190 also on the mass line (its own caption is 220).
@@ -157,7 +157,7 @@ void TestSeite::wertSpalten_data() {
         << u"123456789012345"_s << 600 + 730 + 50;
 }
 
-void TestSeite::wertSpalten() {
+void TTestSeite::wertSpalten() {
     QFETCH(QString, akInhalt);
     QFETCH(int, ergebnisX);
     TBerichtDaten daten = BeispielDaten(true, 15);
@@ -171,7 +171,7 @@ void TestSeite::wertSpalten() {
 }
 
 // The logo stands after the e-mail line of the clipboard report, not the printed one.
-void TestSeite::logo() {
+void TTestSeite::logo() {
     const TSeite seite = SeiteBerechnen(BeispielDaten(true, 15), FalschesMass(96), Datum);
     const QString e =
         u"E-Mail: "_s + Hersteller::EmailBericht + u"  Web: "_s + Hersteller::Webseite;
@@ -186,7 +186,7 @@ void TestSeite::logo() {
     QCOMPARE(logos, 1);
 }
 
-void TestSeite::logoAmBildschirm_data() {
+void TTestSeite::logoAmBildschirm_data() {
     QTest::addColumn<double>("pixelProZoll");
     QTest::addColumn<QSize>("groesse");
     QTest::newRow("96 ppi: 521 x 234") << 96.0 << QSize(521, 234);
@@ -197,7 +197,7 @@ void TestSeite::logoAmBildschirm_data() {
 
 // The logo prints as many device units as it measures in pixels on the screen, so its printed
 // size follows the screen's resolution.
-void TestSeite::logoAmBildschirm() {
+void TTestSeite::logoAmBildschirm() {
     QFETCH(double, pixelProZoll);
     QFETCH(QSize, groesse);
     QCOMPARE(LogoGroesseAmBildschirm(pixelProZoll), groesse);
@@ -211,7 +211,7 @@ void TestSeite::logoAmBildschirm() {
 }
 
 // The logo comes from the program's resources, at the size the page reserves for it.
-void TestSeite::logoDatei() {
+void TTestSeite::logoDatei() {
     QSvgRenderer logo(QString::fromUtf8(LogoDatei));
     QVERIFY(logo.isValid());
     QCOMPARE(logo.defaultSize(), LogoGroesse);
@@ -219,7 +219,7 @@ void TestSeite::logoDatei() {
 
 // Later texts cover earlier ones, so the order is part of the page: letterhead, medium,
 // inputs, the table row by row, the rules top to bottom, summaries, values, logo, date.
-void TestSeite::zeichenfolge() {
+void TTestSeite::zeichenfolge() {
     const int reihen = 10;
     const TBerichtDaten daten = BeispielDaten(false, reihen);
     const TSeite seite = SeiteBerechnen(daten, FalschesMass(96), Datum);
@@ -248,7 +248,7 @@ void TestSeite::zeichenfolge() {
 }
 
 // A text is placed by the top-left corner of its line, on an opaque white box.
-void TestSeite::textOben() {
+void TTestSeite::textOben() {
     QImage bild(600, 200, QImage::Format_RGB32);
     bild.fill(Qt::red);
     TZeichenSchritt text;
@@ -276,7 +276,7 @@ void TestSeite::textOben() {
     QVERIFY(weiss > 0);
 }
 
-void TestSeite::regelnUndLogoGezeichnet() {
+void TTestSeite::regelnUndLogoGezeichnet() {
     QImage bild(1000, 400, QImage::Format_RGB32);
     bild.fill(Qt::white);
     TZeichenSchritt regel;
@@ -312,5 +312,5 @@ void TestSeite::regelnUndLogoGezeichnet() {
     QCOMPARE(daneben, 0);
 }
 
-QTEST_MAIN(TestSeite)
+QTEST_MAIN(TTestSeite)
 #include "tst_seite.moc"

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TBerichtDaten)
 
-class TestZwischenablage : public QObject {
+class TTestZwischenablage : public QObject {
     Q_OBJECT
 private slots:
     void text_data();
@@ -54,7 +54,7 @@ const QString Wasser = u"Reinigung von belastetetem WASSER"_s;
 
 } // namespace
 
-void TestZwischenablage::text_data() {
+void TTestZwischenablage::text_data() {
     QTest::addColumn<TBerichtDaten>("daten");
     QTest::addColumn<QString>("mediumZeile");
     QTest::addColumn<int>("zeilen");
@@ -83,7 +83,7 @@ void TestZwischenablage::text_data() {
     QTest::newRow("long caption stays one line") << langerTitel << Luft << 28;
 }
 
-void TestZwischenablage::text() {
+void TTestZwischenablage::text() {
     QFETCH(TBerichtDaten, daten);
     QFETCH(QString, mediumZeile);
     QFETCH(int, zeilen);
@@ -94,7 +94,7 @@ void TestZwischenablage::text() {
     QCOMPARE(text.split(u"\r\n"_s).at(6), mediumZeile);
 }
 
-void TestZwischenablage::zeilenEnden_data() {
+void TTestZwischenablage::zeilenEnden_data() {
     QTest::addColumn<int>("reihen");
     QTest::newRow("air") << 15;
     QTest::newRow("CKW + BTX") << 13;
@@ -102,7 +102,7 @@ void TestZwischenablage::zeilenEnden_data() {
 }
 
 // Every line ends in CR LF, the last one too, and every table line has one TAB per cell.
-void TestZwischenablage::zeilenEnden() {
+void TTestZwischenablage::zeilenEnden() {
     QFETCH(int, reihen);
     const QString text = ZwischenablageText(BeispielDaten(true, reihen));
 
@@ -125,7 +125,7 @@ void TestZwischenablage::zeilenEnden() {
 
 // Through the real clipboard: plain text only, the previous contents replaced, and a second
 // copy gives the same text.
-void TestZwischenablage::kopierenErsetztZwischenablage() {
+void TTestZwischenablage::kopierenErsetztZwischenablage() {
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->setText(u"vorher"_s);
     const TBerichtDaten daten = BeispielDaten(false, 13);
@@ -139,5 +139,5 @@ void TestZwischenablage::kopierenErsetztZwischenablage() {
     QCOMPARE(ablage->text(), erste);
 }
 
-QTEST_MAIN(TestZwischenablage)
+QTEST_MAIN(TTestZwischenablage)
 #include "tst_zwischenablage.moc"

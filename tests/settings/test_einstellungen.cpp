@@ -28,7 +28,7 @@
 
 namespace {
 
-class EinstellungsDateiTest : public ::testing::Test {
+class TEinstellungsDateiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
@@ -112,13 +112,13 @@ TEinstellungswerte MitWertAus(TEinstellungswerte werte, std::string_view name,
     return werte;
 }
 
-TEST_F(EinstellungsDateiTest, FileLivesWhereQSettingsPutsTheUserIniFile) {
+TEST_F(TEinstellungsDateiTest, DateiLiegtWoQSettingsDieIniDateiDesNutzersAnlegt) {
     EXPECT_EQ(EinstellungsDatei(), m_home.filePath(".config/Tessavo mbH/Aktivkohle.ini"));
     const QSettings qt(QSettings::IniFormat, QSettings::UserScope, "Tessavo mbH", "Aktivkohle");
     EXPECT_EQ(qt.fileName(), EinstellungsDatei());
 }
 
-TEST_F(EinstellungsDateiTest, FirstStartGivesFallbacksAndFirstCloseWritesAllEight) {
+TEST_F(TEinstellungsDateiTest, ErsterStartGibtErsatzwerteUndErstesSchliessenSchreibtAlleAcht) {
     ErwarteBitgleich(Lesen(), EinstellungsFallback());
     EXPECT_FALSE(QFile::exists(EinstellungsDatei())) << "reading must not create the file";
 
@@ -140,10 +140,10 @@ void PrintTo(const TTeilDatei& fall, std::ostream* aus) {
     *aus << fall.fall;
 }
 
-class TeilDateiTest : public EinstellungsDateiTest,
-                      public ::testing::WithParamInterface<TTeilDatei> {};
+class TTeilDateiTest : public TEinstellungsDateiTest,
+                       public ::testing::WithParamInterface<TTeilDatei> {};
 
-TEST_P(TeilDateiTest, MissingValuesKeepTheirStartValues) {
+TEST_P(TTeilDateiTest, FehlendeWerteBehaltenIhreStartwerte) {
     DateiAnlegen(GetParam().inhalt);
     ErwarteBitgleich(Lesen(), GetParam().erwartet);
 }
@@ -162,23 +162,24 @@ TEinstellungswerte MitWasser() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, TeilDateiTest,
+    Einstellungen, TTeilDateiTest,
     ::testing::Values(
-        TTeilDatei{"empty_file_is_a_key_without_values", "", TEinstellungswerte{}},
-        TTeilDatei{"only_Top", "[General]\nTop=250\n", MitTop(250)},
-        TTeilDatei{"line_without_equals_sign_skipped", "[General]\nkaputt\nTop=250\n", MitTop(250)},
-        TTeilDatei{"blanks_around_value", "[General]\nTop =  -7 \n", MitTop(-7)},
-        TTeilDatei{"other_sections_and_keys_ignored",
+        TTeilDatei{"leere_datei_ist_ein_schluessel_ohne_werte", "", TEinstellungswerte{}},
+        TTeilDatei{"nur_Top", "[General]\nTop=250\n", MitTop(250)},
+        TTeilDatei{"zeile_ohne_gleichheitszeichen_uebersprungen", "[General]\nkaputt\nTop=250\n",
+                   MitTop(250)},
+        TTeilDatei{"leerzeichen_um_den_wert", "[General]\nTop =  -7 \n", MitTop(-7)},
+        TTeilDatei{"andere_abschnitte_und_schluessel_uebergangen",
                    "[Fremd]\nTop=1\n[General]\nVolumenstromWasser=25\nAktivkohleInhaltWasser=-3\n"
                    "Unbekannt=x\n",
                    MitWasser()}),
     [](const auto& info) { return std::string(info.param.fall); });
 
-class RundreiseTest
-    : public EinstellungsDateiTest,
+class TRundreiseTest
+    : public TEinstellungsDateiTest,
       public ::testing::WithParamInterface<std::pair<const char*, TEinstellungswerte>> {};
 
-TEST_P(RundreiseTest, ValuesReadBackBitForBit) {
+TEST_P(TRundreiseTest, WerteKommenBitGenauZurueck) {
     ASSERT_EQ(EinstellungenSchreiben(GetParam().second), std::nullopt);
     ErwarteBitgleich(Lesen(), GetParam().second);
 }
@@ -192,21 +193,21 @@ constexpr auto intMin = std::numeric_limits<std::int32_t>::min();
 constexpr auto intMax = std::numeric_limits<std::int32_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, RundreiseTest,
+    Einstellungen, TRundreiseTest,
     ::testing::Values(
-        std::pair{"decimal_fractions", Werte(0.1, 1.0 / 3.0, 2.555, 0.125, 1, 2, 3, 4)},
-        std::pair{"negative_zero_and_extremes", Werte(-0.0, 1e-300, DBL_MAX, -DBL_MAX, 0, 0, 0, 0)},
-        std::pair{"subnormal_and_min_normal",
+        std::pair{"dezimalbrueche", Werte(0.1, 1.0 / 3.0, 2.555, 0.125, 1, 2, 3, 4)},
+        std::pair{"negative_null_und_extreme", Werte(-0.0, 1e-300, DBL_MAX, -DBL_MAX, 0, 0, 0, 0)},
+        std::pair{"subnormal_und_kleinste_normale",
                   Werte(std::numeric_limits<double>::denorm_min(), DBL_MIN, 4.9406564584124654e-324,
                         -2.2250738585072009e-308, 7, 7, 7, 7)},
-        std::pair{"int32_extremes", Werte(2, 2, 5, 200, intMin, intMax, intMin, intMax)},
-        std::pair{"negative_positions_left_of_main_screen",
+        std::pair{"int32_grenzen", Werte(2, 2, 5, 200, intMin, intMax, intMin, intMax)},
+        std::pair{"negative_positionen_links_vom_hauptbildschirm",
                   Werte(2, 2, 5, 200, -1, 75, -20, -1680)},
-        std::pair{"large_whole_doubles",
+        std::pair{"grosse_ganze_Doubles",
                   Werte(9007199254740993.0, 1e22, 123456789012.0, 25, 0, 0, 0, 0)}),
     [](const auto& info) { return std::string(info.param.first); });
 
-TEST_F(EinstellungsDateiTest, GermanLocaleWritesAndReadsTheSameFile) {
+TEST_F(TEinstellungsDateiTest, DeutscheLocaleSchreibtUndLiestDieselbeDatei) {
     const std::string vorher = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
         GTEST_SKIP() << "German locale not generated";
@@ -219,7 +220,7 @@ TEST_F(EinstellungsDateiTest, GermanLocaleWritesAndReadsTheSameFile) {
     ErwarteBitgleich(gelesen, werte);
 }
 
-TEST_F(EinstellungsDateiTest, UnreadableFileCountsAsMissingKey) {
+TEST_F(TEinstellungsDateiTest, UnlesbareDateiZaehltAlsFehlenderSchluessel) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     DateiAnlegen("[General]\nTop=250\n");
@@ -237,12 +238,12 @@ void PrintTo(const TFehlerhafterWert& fall, std::ostream* aus) {
     *aus << fall.name << "=" << fall.text;
 }
 
-class FehlerhafterWertTest : public EinstellungsDateiTest,
-                             public ::testing::WithParamInterface<TFehlerhafterWert> {};
+class TFehlerhafterWertTest : public TEinstellungsDateiTest,
+                              public ::testing::WithParamInterface<TFehlerhafterWert> {};
 
 // All eight values stored, one of them replaced by a faulty text: that one is reported and
 // keeps its start value, the other seven are read.
-TEST_P(FehlerhafterWertTest, IsReportedAndTheRestIsRead) {
+TEST_P(TFehlerhafterWertTest, WirdGemeldetUndDerRestGelesen) {
     const auto& fall = GetParam();
     // Written by hand rather than by a first write: QSettings keeps a file it has seen in
     // memory and would miss a change of the same size within the same millisecond.
@@ -266,28 +267,29 @@ TEST_P(FehlerhafterWertTest, IsReportedAndTheRestIsRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, FehlerhafterWertTest,
+    Einstellungen, TFehlerhafterWertTest,
     ::testing::Values(
-        TFehlerhafterWert{"text_in_a_Double", "AktivkohlePreisWasser", "billig"},
-        TFehlerhafterWert{"decimal_comma_in_a_Double", "AktivkohlePreisLuft", "2,5"},
-        TFehlerhafterWert{"number_with_trailing_text", "VolumenstromWasser", "25 m3/h"},
-        TFehlerhafterWert{"empty_Double", "VolumenstromLuft", ""},
-        TFehlerhafterWert{"Double_beyond_range", "VolumenstromLuft", "1e400"},
-        TFehlerhafterWert{"hex_bits_are_no_Double", "AktivkohlePreisWasser", "0x3FB999999999999A"},
-        TFehlerhafterWert{"decimals_in_an_Integer", "AktivkohleInhaltWasser", "12.5"},
-        TFehlerhafterWert{"exponent_in_an_Integer", "AktivkohleInhaltLuft", "1e3"},
-        TFehlerhafterWert{"Integer_above_int32", "Top", "2147483648"},
-        TFehlerhafterWert{"Integer_below_int32", "Left", "-2147483649"},
-        TFehlerhafterWert{"plus_sign_in_an_Integer", "Top", "+5"},
-        TFehlerhafterWert{"byte_array_in_an_Integer", "AktivkohleInhaltLuft", "@ByteArray(75)"},
-        TFehlerhafterWert{"not_a_number_as_price", "AktivkohlePreisLuft", "nan"},
-        TFehlerhafterWert{"signed_not_a_number", "AktivkohlePreisWasser", "-nan"},
-        TFehlerhafterWert{"infinite_flow", "VolumenstromWasser", "inf"},
-        TFehlerhafterWert{"negative_infinite_flow", "VolumenstromLuft", "-inf"},
-        TFehlerhafterWert{"infinity_spelled_out", "AktivkohlePreisWasser", "infinity"}),
+        TFehlerhafterWert{"text_in_einem_Double", "AktivkohlePreisWasser", "billig"},
+        TFehlerhafterWert{"dezimalkomma_in_einem_Double", "AktivkohlePreisLuft", "2,5"},
+        TFehlerhafterWert{"zahl_mit_text_dahinter", "VolumenstromWasser", "25 m3/h"},
+        TFehlerhafterWert{"leeres_Double", "VolumenstromLuft", ""},
+        TFehlerhafterWert{"Double_ausserhalb_des_bereichs", "VolumenstromLuft", "1e400"},
+        TFehlerhafterWert{"hex_bits_sind_kein_Double", "AktivkohlePreisWasser",
+                          "0x3FB999999999999A"},
+        TFehlerhafterWert{"nachkommastellen_in_einem_Integer", "AktivkohleInhaltWasser", "12.5"},
+        TFehlerhafterWert{"exponent_in_einem_Integer", "AktivkohleInhaltLuft", "1e3"},
+        TFehlerhafterWert{"Integer_ueber_int32", "Top", "2147483648"},
+        TFehlerhafterWert{"Integer_unter_int32", "Left", "-2147483649"},
+        TFehlerhafterWert{"pluszeichen_in_einem_Integer", "Top", "+5"},
+        TFehlerhafterWert{"bytefeld_in_einem_Integer", "AktivkohleInhaltLuft", "@ByteArray(75)"},
+        TFehlerhafterWert{"nan_als_preis", "AktivkohlePreisLuft", "nan"},
+        TFehlerhafterWert{"nan_mit_vorzeichen", "AktivkohlePreisWasser", "-nan"},
+        TFehlerhafterWert{"unendlicher_volumenstrom", "VolumenstromWasser", "inf"},
+        TFehlerhafterWert{"negativ_unendlicher_volumenstrom", "VolumenstromLuft", "-inf"},
+        TFehlerhafterWert{"infinity_ausgeschrieben", "AktivkohlePreisWasser", "infinity"}),
     [](const auto& info) { return std::string(info.param.fall); });
 
-TEST_F(EinstellungsDateiTest, SeveralFaultyValuesAreReportedInReadingOrder) {
+TEST_F(TEinstellungsDateiTest, MehrereFehlerhafteWerteInLesereihenfolgeGemeldet) {
     DateiAnlegen("[General]\nLeft=links\nAktivkohlePreisLuft=x\nTop=5\n");
     QStringList fehler;
     const auto werte = Lesen(&fehler);
@@ -336,11 +338,11 @@ void PlatteFuellen(const QString& ordner) {
     }
 }
 
-class SchreibfehlerTest : public EinstellungsDateiTest,
-                          public ::testing::WithParamInterface<std::pair<const char*, THindernis>> {
-};
+class TSchreibfehlerTest
+    : public TEinstellungsDateiTest,
+      public ::testing::WithParamInterface<std::pair<const char*, THindernis>> {};
 
-TEST_P(SchreibfehlerTest, ReportsTheFirstValueAndKeepsTheOldFile) {
+TEST_P(TSchreibfehlerTest, MeldetDenErstenWertUndBehaeltDieAlteDatei) {
     QByteArray alt;
     TKleinePlatte platte;
     switch (GetParam().second) {
@@ -387,18 +389,18 @@ TEST_P(SchreibfehlerTest, ReportsTheFirstValueAndKeepsTheOldFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, SchreibfehlerTest,
-    ::testing::Values(std::pair{"configuration_folder_is_a_file",
-                                THindernis::KonfigurationIstDatei},
-                      std::pair{"settings_folder_is_a_file", THindernis::OrdnerIstDatei},
-                      std::pair{"settings_folder_read_only", THindernis::OrdnerSchreibgeschuetzt},
-                      std::pair{"disk_full", THindernis::PlatteVoll},
-                      std::pair{"one_block_free_on_the_disk", THindernis::EinBlockFrei}),
+    Einstellungen, TSchreibfehlerTest,
+    ::testing::Values(
+        std::pair{"konfigurationsordner_ist_eine_datei", THindernis::KonfigurationIstDatei},
+        std::pair{"einstellungsordner_ist_eine_datei", THindernis::OrdnerIstDatei},
+        std::pair{"einstellungsordner_schreibgeschuetzt", THindernis::OrdnerSchreibgeschuetzt},
+        std::pair{"platte_voll", THindernis::PlatteVoll},
+        std::pair{"ein_block_frei_auf_der_platte", THindernis::EinBlockFrei}),
     [](const auto& info) { return std::string(info.param.first); });
 
 // The close replaces the file by renaming a complete new one over it: a second name for the
 // old file still shows the old settings whole, and nothing else is left in the folder.
-TEST_F(EinstellungsDateiTest, WriteReplacesTheFileWhole) {
+TEST_F(TEinstellungsDateiTest, SchreibenErsetztDieDateiGanz) {
     ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
     const QByteArray alt = DateiInhalt();
     const QString zweiterName = m_home.filePath("alte-einstellungen.ini");
@@ -433,10 +435,10 @@ void PrintTo(const TAndereAbschnitte& fall, std::ostream* aus) {
     *aus << fall.fall;
 }
 
-class AndereAbschnitteTest : public EinstellungsDateiTest,
-                             public ::testing::WithParamInterface<TAndereAbschnitte> {};
+class TAndereAbschnitteTest : public TEinstellungsDateiTest,
+                              public ::testing::WithParamInterface<TAndereAbschnitte> {};
 
-TEST_P(AndereAbschnitteTest, StayAndTheValuesAreWritten) {
+TEST_P(TAndereAbschnitteTest, BleibenUndDieWerteWerdenGeschrieben) {
     DateiAnlegen(GetParam().vorher);
     ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
     EXPECT_EQ(DateiInhalt(), "[General]\nAktivkohlePreisWasser=3.25\nAktivkohlePreisLuft=4.5\n"
@@ -448,31 +450,31 @@ TEST_P(AndereAbschnitteTest, StayAndTheValuesAreWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, AndereAbschnitteTest,
+    Einstellungen, TAndereAbschnitteTest,
     ::testing::Values(
-        TAndereAbschnitte{"note_with_a_line_without_equals_sign",
+        TAndereAbschnitte{"notiz_mit_zeile_ohne_gleichheitszeichen",
                           "[General]\nTop=5\n[Notiz]\nFilter 3 tauschen\nkaputt ohne Zeichen\n",
                           "[Notiz]\nFilter 3 tauschen\nkaputt ohne Zeichen\n"},
-        TAndereAbschnitte{"garbage_bytes_in_a_section", "[Notiz]\n\x01\xff=\\\n=\n",
+        TAndereAbschnitte{"muellbytes_in_einem_abschnitt", "[Notiz]\n\x01\xff=\\\n=\n",
                           "[Notiz]\n\x01\xff=\\\n=\n"},
-        TAndereAbschnitte{"sections_before_and_after_with_their_line_ends",
+        TAndereAbschnitte{"abschnitte_davor_und_danach_mit_ihren_zeilenenden",
                           "[Vorher]\r\na=1\r\n[General]\nTop=5\nUnbekannt=x\n[Nachher]\nb=2",
                           "[Vorher]\r\na=1\r\n[Nachher]\nb=2\n"},
-        TAndereAbschnitte{"general_in_any_case_is_replaced",
+        TAndereAbschnitte{"general_in_jeder_schreibweise_wird_ersetzt",
                           "[general]\nTop=5\n[GENERAL]\nLeft=7\n[Notiz]\nx=1\n", "[Notiz]\nx=1\n"},
-        TAndereAbschnitte{"lines_before_the_first_section_are_values",
+        TAndereAbschnitte{"zeilen_vor_dem_ersten_abschnitt_sind_werte",
                           "Top=5\n; Kommentar\n[Notiz]\nx=1\n", "[Notiz]\nx=1\n"},
-        TAndereAbschnitte{"encoded_section_names_are_not_kept",
+        TAndereAbschnitte{"kodierte_abschnittsnamen_bleiben_nicht",
                           "[%General]\nTop=5\n[a%20b]\nx=1\n[Notiz]\ny=2\n", "[Notiz]\ny=2\n"}),
     [](const auto& info) { return std::string(info.param.fall); });
 
 // A lock file left behind by a program killed while closing: the next close takes it over
 // and writes, and leaves no lock behind.
-class LiegengebliebeneSperreTest
-    : public EinstellungsDateiTest,
+class TLiegengebliebeneSperreTest
+    : public TEinstellungsDateiTest,
       public ::testing::WithParamInterface<std::pair<const char*, QByteArray>> {};
 
-TEST_P(LiegengebliebeneSperreTest, IsTakenOverAndTheValuesAreWritten) {
+TEST_P(TLiegengebliebeneSperreTest, WirdUebernommenUndDieWerteWerdenGeschrieben) {
     DateiAnlegen("[General]\nTop=5\n");
     QFile sperre(EinstellungsDatei() + ".lock");
     ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
@@ -484,9 +486,9 @@ TEST_P(LiegengebliebeneSperreTest, IsTakenOverAndTheValuesAreWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, LiegengebliebeneSperreTest,
-    ::testing::Values(std::pair{"empty_lock_file", QByteArray()},
-                      std::pair{"lock_of_a_process_that_is_gone",
+    Einstellungen, TLiegengebliebeneSperreTest,
+    ::testing::Values(std::pair{"leere_sperrdatei", QByteArray()},
+                      std::pair{"sperre_eines_beendeten_prozesses",
                                 QByteArray("2147483646\nTessavoaktivkohlebeladung\n") +
                                     QSysInfo::machineHostName().toUtf8() + "\n"}),
     [](const auto& info) { return std::string(info.param.first); });
@@ -504,8 +506,8 @@ void PrintTo(const TGrosseDatei& fall, std::ostream* aus) {
     *aus << fall.fall;
 }
 
-class GrosseDateiTest : public EinstellungsDateiTest,
-                        public ::testing::WithParamInterface<TGrosseDatei> {};
+class TGrosseDateiTest : public TEinstellungsDateiTest,
+                         public ::testing::WithParamInterface<TGrosseDatei> {};
 
 QByteArray AufGroesse(QByteArray inhalt, qsizetype groesse) {
     inhalt += ";";
@@ -520,7 +522,7 @@ QByteArray VieleAbschnitte(qsizetype mindestens) {
     return inhalt;
 }
 
-TEST_P(GrosseDateiTest, OverTheLimitIsMovedAsideUnread) {
+TEST_P(TGrosseDateiTest, UeberDerGrenzeUngelesenBeiseitegelegt) {
     const auto& fall = GetParam();
     DateiAnlegen(fall.inhalt);
     QStringList fehler;
@@ -550,11 +552,11 @@ TEST_P(GrosseDateiTest, OverTheLimitIsMovedAsideUnread) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Einstellungen, GrosseDateiTest,
+    Einstellungen, TGrosseDateiTest,
     ::testing::Values(
-        TGrosseDatei{"exactly_64_KiB_is_read", AufGroesse("[General]\nTop=250\n", 65536), false},
-        TGrosseDatei{"one_byte_over_64_KiB", AufGroesse("[General]\nTop=250\n", 65537), true},
-        TGrosseDatei{"many_sections", VieleAbschnitte(1024 * 1024), true}),
+        TGrosseDatei{"genau_64_KiB_wird_gelesen", AufGroesse("[General]\nTop=250\n", 65536), false},
+        TGrosseDatei{"ein_byte_ueber_64_KiB", AufGroesse("[General]\nTop=250\n", 65537), true},
+        TGrosseDatei{"viele_abschnitte", VieleAbschnitte(1024 * 1024), true}),
     [](const auto& info) { return std::string(info.param.fall); });
 
 } // namespace

@@ -35,9 +35,9 @@ TSaetze AllesLesen(const std::string& text, TCsvDialekt* dialekt = nullptr,
     return saetze;
 }
 
-class CsvLesen : public testing::TestWithParam<TLeseFall> {};
+class TCsvLesen : public testing::TestWithParam<TLeseFall> {};
 
-TEST_P(CsvLesen, GibtDieFelderDerTabelle) {
+TEST_P(TCsvLesen, GibtDieFelderDerTabelle) {
     const TLeseFall& fall = GetParam();
     TCsvDialekt dialekt;
     EXPECT_EQ(AllesLesen(fall.Eingabe, &dialekt), fall.Saetze);
@@ -48,7 +48,7 @@ TEST_P(CsvLesen, GibtDieFelderDerTabelle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabellen, CsvLesen,
+    Tabellen, TCsvLesen,
     testing::Values(
         TLeseFall{"deutsch_lf", "a;b\n1,5;2\n", {{"a", "b"}, {"1,5", "2"}}, ';', false, false},
         TLeseFall{
@@ -164,9 +164,9 @@ struct TSchreibFall {
     std::string International;
 };
 
-class CsvSchreiben : public testing::TestWithParam<TSchreibFall> {};
+class TCsvSchreiben : public testing::TestWithParam<TSchreibFall> {};
 
-TEST_P(CsvSchreiben, FuehrtNurAnWoNoetig) {
+TEST_P(TCsvSchreiben, FuehrtNurAnWoNoetig) {
     const auto& fall = GetParam();
     for (const auto& [dialekt, erwartet] :
          {std::pair{TCsvDialekt::Deutsch(), fall.Deutsch},
@@ -183,7 +183,7 @@ TEST_P(CsvSchreiben, FuehrtNurAnWoNoetig) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Felder, CsvSchreiben,
+INSTANTIATE_TEST_SUITE_P(Felder, TCsvSchreiben,
                          testing::Values(TSchreibFall{"zahl_mit_komma", "0,12", "0,12", "\"0,12\""},
                                          TSchreibFall{"zahl_mit_punkt", "0.12", "0.12", "0.12"},
                                          TSchreibFall{"semikolon", "a;b", "\"a;b\"", "a;b"},

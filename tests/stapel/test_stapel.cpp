@@ -104,15 +104,15 @@ struct TKopfFall {
     std::string Fehler;
 };
 
-class Kopfzeile : public testing::TestWithParam<TKopfFall> {};
+class TKopfzeile : public testing::TestWithParam<TKopfFall> {};
 
-TEST_P(Kopfzeile, NenntDenErstenFehler) {
+TEST_P(TKopfzeile, NenntDenErstenFehler) {
     InitStofflisten();
     EXPECT_EQ(KopfLesen(GetParam().Felder).Fehler, GetParam().Fehler);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Kopfzeile,
+    Faelle, TKopfzeile,
     testing::Values(
         TKopfFall{"vollstaendig",
                   {"Name", "Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis", "Benzol",
@@ -159,9 +159,9 @@ void PrintTo(const TZeilenFall& fall, std::ostream* strom) {
     *strom << fall.Zeile;
 }
 
-class Zeilen : public testing::TestWithParam<TZeilenFall> {};
+class TZeilen : public testing::TestWithParam<TZeilenFall> {};
 
-TEST_P(Zeilen, GebenErgebnisseUndMeldungen) {
+TEST_P(TZeilen, GebenErgebnisseUndMeldungen) {
     const auto& fall = GetParam();
     const std::string kopf =
         "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Toluol;Vinylchlorid;Naphthalin\n";
@@ -185,7 +185,7 @@ TEST_P(Zeilen, GebenErgebnisseUndMeldungen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zeilen,
+    Faelle, TZeilen,
     testing::Values(
         TZeilenFall{"alles_lesbar", "Luft;;100;80;2,50;50;120;;", "#", "#", "#", "#", ""},
         TZeilenFall{"leeres_feld_ist_null_ohne_meldung", "Luft;;100;80;2,50;50; ;;", "#", "#", "#",
@@ -262,9 +262,9 @@ struct TStatusFall {
     std::string Fehler; // part of standard error
 };
 
-class Rueckgabewert : public testing::TestWithParam<TStatusFall> {};
+class TRueckgabewert : public testing::TestWithParam<TStatusFall> {};
 
-TEST_P(Rueckgabewert, SagtObAllesBerechnetWurde) {
+TEST_P(TRueckgabewert, SagtObAllesBerechnetWurde) {
     const auto& fall = GetParam();
     const TLauf lauf = Starten({}, fall.Eingabe);
     EXPECT_EQ(lauf.Status, fall.Status);
@@ -275,7 +275,7 @@ TEST_P(Rueckgabewert, SagtObAllesBerechnetWurde) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Faelle, Rueckgabewert,
+    Faelle, TRueckgabewert,
     testing::Values(
         TStatusFall{"alles_berechnet", "Medium,Volumenstrom,AK-Inhalt,Preis\nLuft,100,80,2.5\n", 0,
                     ""},

@@ -49,7 +49,7 @@ struct TZufallsFall {
 
 } // namespace
 
-class TestFensterUndStapel : public QObject {
+class TTestFensterUndStapel : public QObject {
     Q_OBJECT
 
 private slots:
@@ -219,5 +219,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFensterUndStapel)
+QTEST_MAIN(TTestFensterUndStapel)
 #include "tst_fenster_stapel.moc"
