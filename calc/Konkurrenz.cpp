@@ -108,17 +108,17 @@ std::vector<double> IastLoesung(std::span<const TMolar> stoffe, std::span<const 
 template <typename TZahl> class TZonenLoeser {
 public:
     TZonenLoeser(std::span<const TMolar> stoffe, std::span<const double> a, double s)
-        : m_stoffe(stoffe), m_a(a.begin(), a.end()), m_s(s), m_c0(stoffe.size()),
-          m_luecke(stoffe.size()) {}
+        : m_Stoffe(stoffe), m_A(a.begin(), a.end()), m_S(s), m_C0(stoffe.size()),
+          m_Luecke(stoffe.size()) {}
 
     // Relative mismatch of psi at ln psi = t, negative below the zone's psi. Also notes u,
     // every c0_j and how fast the gaps c0_j - u change relative to their size.
     TZahl Abweichung(TZahl t) {
-        const std::size_t n = m_stoffe.size();
+        const std::size_t n = m_Stoffe.size();
         std::size_t kleinster = 0;
         for (std::size_t j = 0; j < n; ++j) {
-            m_c0[j] = std::exp((t - m_stoffe[j].LnKdurchN) / m_stoffe[j].N);
-            if (m_c0[j] < m_c0[kleinster])
+            m_C0[j] = std::exp((t - m_Stoffe[j].LnKdurchN) / m_Stoffe[j].N);
+            if (m_C0[j] < m_C0[kleinster])
                 kleinster = j;
         }
         // Solved for the smallest gap d = c0_k - u rather than for u: where a trace substance
@@ -126,15 +126,15 @@ public:
         // sum a_j / (c0_j - c0_k + d) - 1 falls and is convex in d > 0; Newton from d = a_k,
         // where it is not negative, climbs to the root without passing it.
         for (std::size_t j = 0; j < n; ++j)
-            m_luecke[j] = m_c0[j] - m_c0[kleinster];
-        TZahl d = m_a[kleinster];
+            m_Luecke[j] = m_C0[j] - m_C0[kleinster];
+        TZahl d = m_A[kleinster];
         for (int schritt = 0; schritt < 200; ++schritt) {
             TZahl f = -1;
             TZahl ableitung = 0;
             for (std::size_t j = 0; j < n; ++j) {
-                const TZahl kehrwert = 1 / (m_luecke[j] + d);
-                f += m_a[j] * kehrwert;
-                ableitung -= m_a[j] * kehrwert * kehrwert;
+                const TZahl kehrwert = 1 / (m_Luecke[j] + d);
+                f += m_A[j] * kehrwert;
+                ableitung -= m_A[j] * kehrwert * kehrwert;
             }
             if (f <= 0)
                 break;
@@ -143,38 +143,38 @@ public:
                 break;
             d = neu;
         }
-        for (auto& luecke : m_luecke)
+        for (auto& luecke : m_Luecke)
             luecke += d;
-        m_u = m_c0[kleinster] - d;
+        m_u = m_C0[kleinster] - d;
         // du/dt is the mean of dc0_j/dt = c0_j / N_j, weighted with a_j / (c0_j - u)^2.
         TZahl summe = 0;
         TZahl gewichte = 0;
         TZahl gewichtet = 0;
         for (std::size_t j = 0; j < n; ++j) {
-            summe += m_a[j] / m_luecke[j] / m_stoffe[j].N;
-            const TZahl gewicht = m_a[j] / (m_luecke[j] * m_luecke[j]);
+            summe += m_A[j] / m_Luecke[j] / m_Stoffe[j].N;
+            const TZahl gewicht = m_A[j] / (m_Luecke[j] * m_Luecke[j]);
             gewichte += gewicht;
-            gewichtet += gewicht * m_c0[j] / m_stoffe[j].N;
+            gewichtet += gewicht * m_C0[j] / m_Stoffe[j].N;
         }
         const TZahl du = gewichtet / gewichte;
         m_rate = 0;
         for (std::size_t j = 0; j < n; ++j)
-            m_rate = std::max(m_rate, std::abs(m_c0[j] / m_stoffe[j].N - du) / m_luecke[j]);
-        return m_u / m_s * summe / std::exp(t) - 1;
+            m_rate = std::max(m_rate, std::abs(m_C0[j] / m_Stoffe[j].N - du) / m_Luecke[j]);
+        return m_u / m_S * summe / std::exp(t) - 1;
     }
 
     // The adsorbed mole fraction at the last t.
-    TZahl Anteil(std::size_t j) const { return m_a[j] / m_luecke[j]; }
+    TZahl Anteil(std::size_t j) const { return m_A[j] / m_Luecke[j]; }
     TZahl U() const { return m_u; }
     // The largest relative rate of change of a gap c0_j - u, per unit of ln psi.
     TZahl Rate() const { return m_rate; }
 
 private:
-    std::span<const TMolar> m_stoffe;
-    std::vector<TZahl> m_a;
-    TZahl m_s;
-    std::vector<TZahl> m_c0;
-    std::vector<TZahl> m_luecke; // c0_j - u
+    std::span<const TMolar> m_Stoffe;
+    std::vector<TZahl> m_A;
+    TZahl m_S;
+    std::vector<TZahl> m_C0;
+    std::vector<TZahl> m_Luecke; // c0_j - u
     TZahl m_u = 0.0;
     TZahl m_rate = 0.0;
 };

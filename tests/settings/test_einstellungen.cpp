@@ -31,9 +31,9 @@ namespace {
 class TEinstellungsDateiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_home.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(".config")));
+        ASSERT_TRUE(m_Home.isValid());
+        qputenv("HOME", QFile::encodeName(m_Home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_Home.filePath(".config")));
     }
 
     static QString Ordner() { return QFileInfo(EinstellungsDatei()).absolutePath(); }
@@ -63,7 +63,7 @@ protected:
         return werte;
     }
 
-    QTemporaryDir m_home;
+    QTemporaryDir m_Home;
 };
 
 // Values unlike both the start values and the fallbacks, to see where each one came from.
@@ -113,7 +113,7 @@ TEinstellungswerte MitWertAus(TEinstellungswerte werte, std::string_view name,
 }
 
 TEST_F(TEinstellungsDateiTest, DateiLiegtWoQSettingsDieIniDateiDesNutzersAnlegt) {
-    EXPECT_EQ(EinstellungsDatei(), m_home.filePath(".config/Tessavo mbH/Aktivkohle.ini"));
+    EXPECT_EQ(EinstellungsDatei(), m_Home.filePath(".config/Tessavo mbH/Aktivkohle.ini"));
     const QSettings qt(QSettings::IniFormat, QSettings::UserScope, "Tessavo mbH", "Aktivkohle");
     EXPECT_EQ(qt.fileName(), EinstellungsDatei());
 }
@@ -313,20 +313,20 @@ enum class THindernis {
 class TKleinePlatte {
 public:
     bool Einhaengen(const QString& ordner, int groesse) {
-        m_ordner = QFile::encodeName(ordner);
+        m_Ordner = QFile::encodeName(ordner);
         const std::string optionen = "size=" + std::to_string(groesse);
-        m_eingehaengt = QDir().mkpath(ordner) &&
-                        mount("tmpfs", m_ordner.constData(), "tmpfs", 0, optionen.c_str()) == 0;
-        return m_eingehaengt;
+        m_Eingehaengt = QDir().mkpath(ordner) &&
+                        mount("tmpfs", m_Ordner.constData(), "tmpfs", 0, optionen.c_str()) == 0;
+        return m_Eingehaengt;
     }
     ~TKleinePlatte() {
-        if (m_eingehaengt)
-            umount(m_ordner.constData());
+        if (m_Eingehaengt)
+            umount(m_Ordner.constData());
     }
 
 private:
-    QByteArray m_ordner;
-    bool m_eingehaengt = false;
+    QByteArray m_Ordner;
+    bool m_Eingehaengt = false;
 };
 
 // Fills the file system of `ordner` until a write fails.
@@ -347,11 +347,11 @@ TEST_P(TSchreibfehlerTest, MeldetDenErstenWertUndBehaeltDieAlteDatei) {
     TKleinePlatte platte;
     switch (GetParam().second) {
     case THindernis::KonfigurationIstDatei:
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath("datei")));
-        ASSERT_TRUE(QFile(m_home.filePath("datei")).open(QIODevice::WriteOnly));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_Home.filePath("datei")));
+        ASSERT_TRUE(QFile(m_Home.filePath("datei")).open(QIODevice::WriteOnly));
         break;
     case THindernis::OrdnerIstDatei:
-        ASSERT_TRUE(QDir().mkpath(m_home.filePath(".config")));
+        ASSERT_TRUE(QDir().mkpath(m_Home.filePath(".config")));
         ASSERT_TRUE(QFile(Ordner()).open(QIODevice::WriteOnly));
         break;
     case THindernis::OrdnerSchreibgeschuetzt:
@@ -365,20 +365,20 @@ TEST_P(TSchreibfehlerTest, MeldetDenErstenWertUndBehaeltDieAlteDatei) {
     case THindernis::EinBlockFrei:
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting the small tmpfs needs root";
-        if (!platte.Einhaengen(m_home.filePath(".config"), 256 * 1024))
+        if (!platte.Einhaengen(m_Home.filePath(".config"), 256 * 1024))
             GTEST_SKIP() << "no tmpfs could be mounted here";
         ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
         alt = DateiInhalt();
         if (GetParam().second == THindernis::EinBlockFrei) {
             // The last free block: enough for the lock file, not for the new file as well.
-            QFile platz(m_home.filePath(".config/platz"));
+            QFile platz(m_Home.filePath(".config/platz"));
             ASSERT_TRUE(platz.open(QIODevice::WriteOnly));
             ASSERT_EQ(platz.write(QByteArray(4096, 'x')), 4096);
             platz.close();
-            PlatteFuellen(m_home.filePath(".config"));
+            PlatteFuellen(m_Home.filePath(".config"));
             ASSERT_TRUE(platz.remove());
         } else {
-            PlatteFuellen(m_home.filePath(".config"));
+            PlatteFuellen(m_Home.filePath(".config"));
         }
         break;
     }
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TEinstellungsDateiTest, SchreibenErsetztDieDateiGanz) {
     ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
     const QByteArray alt = DateiInhalt();
-    const QString zweiterName = m_home.filePath("alte-einstellungen.ini");
+    const QString zweiterName = m_Home.filePath("alte-einstellungen.ini");
     ASSERT_EQ(link(QFile::encodeName(EinstellungsDatei()).constData(),
                    QFile::encodeName(zweiterName).constData()),
               0);
