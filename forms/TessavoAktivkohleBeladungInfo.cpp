@@ -71,7 +71,11 @@ QAction* InformationsfensterAussehen(QMainWindow& fenster) {
     farben.setColor(QPalette::Window, farben.color(QPalette::Button));
     fenster.setPalette(farben);
     fenster.setAutoFillBackground(true);
-    return fenster.menuBar()->addAction(u"Ende"_s);
+    QAction* ende = fenster.menuBar()->addAction(u"Ende"_s);
+    // Escape ends the window as "Ende" does, as it closes a dialog.
+    QObject::connect(new QShortcut(QKeySequence::Cancel, &fenster), &QShortcut::activated, ende,
+                     &QAction::trigger);
+    return ende;
 }
 
 TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt::Window) {
@@ -84,9 +88,6 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
     Ende1 = InformationsfensterAussehen(*this);
     MainMenu1 = menuBar();
     connect(Ende1, &QAction::triggered, this, &TFormInformationen::Ende1Click);
-    // Escape closes it, as it closes a dialog.
-    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this,
-            &TFormInformationen::Ende1Click);
 
     auto* innen = new QWidget(this);
     innen->setFixedSize(Innenbreite, Innenhoehe);

@@ -15,7 +15,8 @@ class QMenuBar;
 class QPlainTextEdit;
 
 // The look the information window and the windows beside it share: the window font, the button
-// colour as background and a menu bar with "Ende". Returns the "Ende" action.
+// colour as background and a menu bar with "Ende", which Escape triggers too. Returns the "Ende"
+// action.
 QAction* InformationsfensterAussehen(QMainWindow& fenster);
 
 class TFormInformationen : public QMainWindow {

@@ -330,6 +330,19 @@ private slots:
         QCOMPARE(Fenster()->pos(), QPoint(10, 10));
     }
 
+    // Escape ends the window as "Ende" does; the main window stays, and the menu opens it again.
+    void escapeSchliesst() {
+        Menuepunkt()->trigger();
+        Fenster()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), Fenster());
+        QWidget* fokus = Fenster()->focusWidget();
+        QTest::keyClick(fokus ? fokus : Fenster(), Qt::Key_Escape);
+        QTRY_VERIFY(!Fenster()->isVisible());
+        QVERIFY(F().isVisible());
+        Menuepunkt()->trigger();
+        QTRY_VERIFY(Fenster()->isVisible());
+    }
+
     void zugaenglich() {
         Luftbeispiel();
         Menuepunkt()->trigger();
