@@ -103,8 +103,10 @@ void TForm1::VerbindungenHerstellen() {
         {RadioButtonCKWBTX, &TForm1::RadioButtonCKWBTXClick},
         {RadioButtonPAK, &TForm1::RadioButtonPAKClick},
     };
-    for (const auto& [knopf, handler] : auswahl) {
-        connect(knopf, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
+    for (const auto& eintrag : auswahl) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const auto handler = eintrag.second;
+        connect(eintrag.first, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
             TabReihenfolgeDerAuswahl();
             if (gewaehlt) {
                 Geschuetzt(m, this, [this, handler] {
