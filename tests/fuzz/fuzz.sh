@@ -18,11 +18,26 @@ mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
 
 # The build runs instrumented tools (the bitmap drawer); their leaks at exit are no finding.
-CXX=clang++ cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAKTIVKOHLE_FUZZ=ON \
-    -DAKTIVKOHLE_BUILD_TESTS=OFF -DAKTIVKOHLE_BUILD_BENCH=OFF >/dev/null
-ASAN_OPTIONS=detect_leaks=0 cmake --build "$bau" -j"$(nproc)" --target fuzz_alle >/dev/null
+cache=()
+if command -v ccache >/dev/null; then
+    cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+CC=clang CXX=clang++ cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DAKTIVKOHLE_FUZZ=ON -DAKTIVKOHLE_BUILD_TESTS=OFF -DAKTIVKOHLE_BUILD_BENCH=OFF \
+    "${cache[@]}" >/dev/null
+if ! ASAN_OPTIONS=detect_leaks=0 cmake --build "$bau" -j"$(nproc)" --target fuzz_alle \
+    >"$bau/bau.log" 2>&1; then
+    tail -n 30 "$bau/bau.log"
+    echo "building the fuzz targets failed; see $bau/bau.log"
+    exit 1
+fi
 
 export QT_QPA_PLATFORM=offscreen
+# The settings target writes and syncs a whole file for every input; in a RAM disk the sync
+# costs nothing, which triples its speed.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 for ziel in "${ziele[@]}"; do
     korpus="$bau/korpus-$ziel"
     funde="$bau/funde-$ziel"
@@ -32,9 +47,18 @@ for ziel in "${ziele[@]}"; do
     if [ "$ziel" = einstellungen ] && [ ! -e "$korpus/gross" ]; then
         { printf '[General]\nTop=5\n;'; head -c 65600 /dev/zero | tr '\0' x; } >"$korpus/gross"
     fi
+    # And one just under it, full of sections of the user's that every close must keep.
+    if [ "$ziel" = einstellungen ] && [ ! -e "$korpus/abschnitte" ]; then
+        { printf '[General]\nTop=5\n'; seq 0 3000 | awk '{
+              abschnitt = "[Filter" $1 "]\nNotiz=Charge " $1 "\n"
+              groesse += length(abschnitt)
+              if (groesse > 65000) exit
+              printf "%s", abschnitt }'; } >"$korpus/abschnitte"
+    fi
     echo "fuzz_$ziel: $sekunden s"
     # The targets with Qt keep a process-wide application, window and QSettings cache, which
-    # the leak check would scan after nearly every input: off for them, on for the others.
+    # the leak check would scan after nearly every input, and fontconfig leaves a little at
+    # exit: off for them (in libFuzzer and at exit), on for the others.
     # Settings files are tried up to a little over the size limit of the store (64 KiB).
     lecks=1
     laenge=512
@@ -42,9 +66,16 @@ for ziel in "${ziele[@]}"; do
     einstellungen) lecks=0 laenge=66000 ;;
     fenster) lecks=0 laenge=4096 ;;
     esac
+    # A target's dictionary (tests/fuzz/<target>.dict) gives the mutations the words of its
+    # input format.
+    woerter=()
+    if [ -e "$hier/$ziel.dict" ]; then
+        woerter=(-dict="$hier/$ziel.dict")
+    fi
     status=0
-    "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 \
-        -detect_leaks="$lecks" -print_final_stats=1 -artifact_prefix="$funde/" "$korpus" \
+    ASAN_OPTIONS="detect_leaks=$lecks${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
+        "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 \
+        -detect_leaks="$lecks" -print_final_stats=1 -artifact_prefix="$funde/" "${woerter[@]}" "$korpus" \
         >"$bau/fuzz_$ziel.log" 2>&1 || status=$?
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' "$bau/fuzz_$ziel.log" || true
     if [ "$status" -ne 0 ]; then

@@ -5,7 +5,8 @@
 // kept its start value; a file over the size limit must be reported, moved aside and give the
 // fallback values. Then the main window starts on the same file (offscreen, boxes recorded)
 // and closes, which writes; reading again must give exactly what the window held at its close,
-// with no fault, and the sections of the file other than the values must still be there.
+// with no fault, and the sections of the file other than the values must still be there. A
+// second start and close on that file must write it again unchanged.
 #include "DateiZugriff.h"
 #include "Einstellungen.h"
 #include "Hausschrift.h"
@@ -197,5 +198,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (neu.size() > EinstellungsDateiGrenze ||
         (andere.size() <= EinstellungsDateiGrenze - 1024 && !neu.endsWith(andere)))
         std::abort(); // the other sections lost, or a file too large to read again
+
+    // A second start and close on the file just written leaves it byte for byte as it is: it
+    // neither grows nor drifts from close to close, and the window does not wander.
+    {
+        TProtokoll zweite;
+        TForm1 fenster(&zweite);
+        fenster.close();
+    }
+    if (DateiLesen(datei) != neu)
+        std::abort();
     return 0;
 }

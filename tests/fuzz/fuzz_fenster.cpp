@@ -1,8 +1,8 @@
 // The real main window, offscreen, fed arbitrary texts: the input is split at newlines into the
 // choice of medium and list, flow, carbon mass, price and the concentration cells, which are
 // set as a user's typing or pasting sets them; then "Berechnen" is clicked. Boxes are recorded,
-// not shown. No input may crash the window, nest passes more than once, or fill a result cell
-// with more than a number's text.
+// not shown. No input may crash the window, nest passes more than once, fill a result cell
+// with more than a number's text, or change the window's caption.
 #include "ErgebnisTabelle.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
@@ -57,6 +57,7 @@ struct TUmgebung {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static TUmgebung umgebung;
     TForm1& f = *umgebung.fenster;
+    static const QString titel = f.windowTitle();
     const QStringList teile =
         QString::fromUtf8(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(groesse))
             .split(u'\n');
@@ -85,5 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             if (const QTableWidgetItem* zelle = f.StringGrid1->item(zeile, spalte);
                 zelle && zelle->text().size() > 48)
                 std::abort();
+    if (f.windowTitle() != titel)
+        std::abort();
     return 0;
 }
