@@ -5,16 +5,14 @@
 // repaint, as the user sees it.
 
 #include "ErgebnisTabelle.h"
-#include "Hausschrift.h"
+#include "FensterBenchmarks.h"
 #include "Meldungen.h"
 #include "StilleMeldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -97,15 +95,5 @@ BENCHMARK_CAPTURE(Berechnen, Gezeichnet_PAK, TAuswahl::PAK, TArt::KlickUndZeichn
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The window reads and writes its settings: keep them away from the user's own.
-    QTemporaryDir konfiguration;
-    qputenv("XDG_CONFIG_HOME", konfiguration.path().toUtf8());
-    QApplication anwendung(argc, argv);
-    HausschriftErsatzEinrichten();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarksAusfuehren(argc, argv);
 }

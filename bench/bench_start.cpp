@@ -2,9 +2,14 @@
 // (start_nackt) alternately, each with a fresh empty configuration folder, and takes from
 // each run the time from the start of the process to the window painted for the first time,
 // and the resident memory at that point (and the processor time of the whole run). Prints the
-// medians and the ratios of the program to the bare window as rows of one table.
+// medians and the ratios of the program to the bare window as rows of one table. Then the
+// program alone starts on a settings file of each kind of EinstellungsDateien.h (an ordinary
+// one, one just under the size limit, one just over it), which shows what reading the settings
+// adds to the start.
 //
 // Usage: bench_start [runs]   (default 11; the display is whatever QT_QPA_PLATFORM says)
+
+#include "EinstellungsDateien.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +17,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -37,11 +43,19 @@ long long Jetzt() {
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
 
-// One start of `programm` with XDG_CONFIG_HOME set to a new empty folder.
-bool Starten(const char* programm, TMessung& messung) {
+// One start of `programm` with XDG_CONFIG_HOME set to a new folder, empty or holding the
+// settings file of the kind given.
+bool Starten(const char* programm, TMessung& messung,
+             const einstellungsdateien::TArt* einstellungen = nullptr) {
     char vorlage[] = "/tmp/aktivkohle-start-XXXXXX";
     if (mkdtemp(vorlage) == nullptr)
         return false;
+    const std::filesystem::path ordner = std::filesystem::path(vorlage) / "Tessavo mbH";
+    const std::filesystem::path datei = ordner / "Aktivkohle.ini";
+    if (einstellungen != nullptr) {
+        std::filesystem::create_directory(ordner);
+        std::ofstream(datei, std::ios::binary) << einstellungsdateien::Inhalt(*einstellungen);
+    }
     const std::string konfiguration = std::string("XDG_CONFIG_HOME=") + vorlage;
     std::vector<char*> umgebung;
     for (char** e = environ; *e != nullptr; ++e) {
@@ -79,13 +93,27 @@ bool Starten(const char* programm, TMessung& messung) {
     rusage verbrauch{};
     wait4(kind, &status, 0, &verbrauch);
     const long long ende = Jetzt();
+    // A file over the limit must have been moved aside, any other one read where it lies. The
+    // program's quit closes its window, which writes the settings: a file at the limit keeps
+    // its sections then.
+    bool richtig = true;
+    if (einstellungen != nullptr) {
+        bool beiseite = false;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+            beiseite =
+                beiseite || eintrag.path().filename().string().starts_with("Aktivkohle.zu-gross-");
+        richtig = beiseite == (*einstellungen == einstellungsdateien::TArt::UeberDerGrenze);
+        if (*einstellungen == einstellungsdateien::TArt::AnDerGrenze)
+            richtig = richtig && std::filesystem::file_size(datei) + 1024 >
+                                     static_cast<std::uintmax_t>(EinstellungsDateiGrenze);
+    }
     std::filesystem::remove_all(vorlage);
 
     long long gezeichnet = 0;
     long rss = 0;
     long hwm = 0;
     if (std::sscanf(zeile.c_str(), "%lld %ld %ld", &gezeichnet, &rss, &hwm) != 3 ||
-        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !richtig)
         return false;
     messung.ZeitMs = static_cast<double>(gezeichnet - beginn) / 1e6;
     messung.EndeMs = static_cast<double>(ende - beginn) / 1e6;
@@ -151,6 +179,37 @@ int main(int argc, char** argv) {
         const double floor = Median(nackt, z.Feld);
         std::printf("| %s, %s (median of %d) | %.1f %s | %.1f %s | %.2f |\n", z.Name,
                     anzeige.c_str(), laeufe, unser, z.Einheit, floor, z.Einheit, unser / floor);
+    }
+
+    // The program on each kind of settings file, beside its start on an empty folder.
+    for (const einstellungsdateien::TArt art : einstellungsdateien::Arten) {
+        std::vector<TMessung> mitDatei;
+        for (int lauf = -1; lauf < laeufe; ++lauf) {
+            TMessung m;
+            if (!Starten(START_PROGRAMM, m, &art)) {
+                std::fprintf(stderr, "bench_start: a start on a settings file %s failed (%s)\n",
+                             einstellungsdateien::Name(art), anzeige.c_str());
+                return 1;
+            }
+            if (lauf >= 0)
+                mitDatei.push_back(m);
+        }
+        std::printf("| start-up to first paint, %s, settings file %s (%zu bytes) (median of %d) "
+                    "| %.1f ms | | %.2f of the first start |\n",
+                    anzeige.c_str(), einstellungsdateien::Name(art),
+                    einstellungsdateien::Inhalt(art).size(), laeufe,
+                    Median(mitDatei, &TMessung::ZeitMs),
+                    Median(mitDatei, &TMessung::ZeitMs) / Median(programm, &TMessung::ZeitMs));
+        // The quit closes the window, which writes the settings.
+        std::printf("| start-up to exit with the close, %s, settings file %s (median of %d) | "
+                    "%.1f ms | | %.2f of the first start |\n",
+                    anzeige.c_str(), einstellungsdateien::Name(art), laeufe,
+                    Median(mitDatei, &TMessung::EndeMs),
+                    Median(mitDatei, &TMessung::EndeMs) / Median(programm, &TMessung::EndeMs));
+        std::printf("| VmHWM at first paint, %s, settings file %s (median of %d) | %.1f MiB | | "
+                    "|\n",
+                    anzeige.c_str(), einstellungsdateien::Name(art), laeufe,
+                    Median(mitDatei, &TMessung::HwmMiB));
     }
     return 0;
 }

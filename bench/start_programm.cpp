@@ -1,9 +1,12 @@
 // The program's start as its entry does it (translator, main window, hidden information
 // window, show), with the measuring point of the start-up benchmark added. The main window's
-// first show has set up the air table by the time it is first painted.
+// first show has set up the air table by the time it is first painted. Boxes are counted, not
+// shown: the box for a damaged settings file would otherwise wait for a click before the
+// window appears.
 
 #include "Hausschrift.h"
 #include "Startmessung.h"
+#include "StilleMeldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QApplication>
@@ -20,7 +23,8 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtDeutsch);
     }
 
-    TForm1 Form1;
+    TStilleMeldungen meldungen;
+    TForm1 Form1(&meldungen);
 
     startmessung::BeimErstenZeichnenMessen(Form1);
     Form1.show();
