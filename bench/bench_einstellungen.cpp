@@ -27,7 +27,7 @@ namespace {
 class TKonfiguration {
 public:
     bool Anlegen(TArt art) {
-        const QString ordner = m_wurzel.filePath(QString::number(m_nummer++));
+        const QString ordner = m_Wurzel.filePath(QString::number(m_Nummer++));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(ordner));
         if (!QDir().mkpath(ordner + u"/Tessavo mbH"_s))
             return false;
@@ -39,8 +39,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_wurzel;
-    int m_nummer = 0;
+    QTemporaryDir m_Wurzel;
+    int m_Nummer = 0;
 };
 
 // Reading the file of each kind reports a fault only for the file over the limit.
