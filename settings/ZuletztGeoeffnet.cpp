@@ -5,6 +5,12 @@
 #include <QSettings>
 #include <memory>
 
+#ifndef _WIN32
+#include "DateiZugriff.h"
+
+#include <QFileInfo>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,7 +26,20 @@ std::unique_ptr<QSettings> Ablage() {
 #endif
 }
 
+// A settings file over the size limit counts as damaged: start-up moves it aside unread. The
+// list is read while the window is built, before that, and QSettings would parse every byte of
+// it, so the list leaves such a file alone too.
+bool Beschaedigt() {
+#ifdef _WIN32
+    return false;
+#else
+    return QFileInfo(EinstellungsDatei()).size() > EinstellungsDateiGrenze;
+#endif
+}
+
 void Schreiben(QStringList dateien) {
+    if (Beschaedigt())
+        return;
     while (dateien.size() > ZuletztGeoeffnetAnzahl)
         dateien.removeLast();
     // The list is a convenience: when it cannot be written the user loses nothing else, so a
@@ -31,6 +50,8 @@ void Schreiben(QStringList dateien) {
 } // namespace
 
 QStringList ZuletztGeoeffnetLesen() {
+    if (Beschaedigt())
+        return {};
     QStringList dateien = Ablage()->value(Schluessel).toStringList();
     dateien.removeAll(QString());
     dateien.removeDuplicates();

@@ -3,6 +3,7 @@
 // own, never in the developer's configuration.
 
 #include "Einstellungen.h"
+#include "ZuletztGeoeffnet.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -495,7 +496,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file far larger than the store writes counts as damaged: it is reported once, start-up
 // uses the fallback values, and the file is moved aside unread, kept under a telling name.
-// One at the limit is still read.
+// One at the limit is still read. The list of files opened last lives in the same file and is
+// read before the values: it must not read a damaged file either.
 struct TGrosseDatei {
     const char* fall;
     QByteArray inhalt;
@@ -509,6 +511,8 @@ void PrintTo(const TGrosseDatei& fall, std::ostream* aus) {
 class TGrosseDateiTest : public TEinstellungsDateiTest,
                          public ::testing::WithParamInterface<TGrosseDatei> {};
 
+const QByteArray GrosserAnfang = "[General]\nTop=250\nZuletztGeoeffnet=/daten/filter.aktivkohle\n";
+
 QByteArray AufGroesse(QByteArray inhalt, qsizetype groesse) {
     inhalt += ";";
     inhalt += QByteArray(groesse - inhalt.size() - 1, 'x');
@@ -516,7 +520,7 @@ QByteArray AufGroesse(QByteArray inhalt, qsizetype groesse) {
 }
 
 QByteArray VieleAbschnitte(qsizetype mindestens) {
-    QByteArray inhalt = "[General]\nTop=250\n";
+    QByteArray inhalt = GrosserAnfang;
     for (int i = 0; inhalt.size() <= mindestens; ++i)
         inhalt += "[Abschnitt" + QByteArray::number(i) + "]\nWert=" + QByteArray::number(i) + "\n";
     return inhalt;
@@ -525,6 +529,8 @@ QByteArray VieleAbschnitte(qsizetype mindestens) {
 TEST_P(TGrosseDateiTest, UeberDerGrenzeUngelesenBeiseitegelegt) {
     const auto& fall = GetParam();
     DateiAnlegen(fall.inhalt);
+    EXPECT_EQ(ZuletztGeoeffnetLesen(),
+              fall.beschaedigt ? QStringList() : QStringList{"/daten/filter.aktivkohle"});
     QStringList fehler;
     const auto werte = Lesen(&fehler);
     const QStringList beiseite =
@@ -553,10 +559,10 @@ TEST_P(TGrosseDateiTest, UeberDerGrenzeUngelesenBeiseitegelegt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Einstellungen, TGrosseDateiTest,
-    ::testing::Values(
-        TGrosseDatei{"genau_64_KiB_wird_gelesen", AufGroesse("[General]\nTop=250\n", 65536), false},
-        TGrosseDatei{"ein_byte_ueber_64_KiB", AufGroesse("[General]\nTop=250\n", 65537), true},
-        TGrosseDatei{"viele_abschnitte", VieleAbschnitte(1024 * 1024), true}),
+    ::testing::Values(TGrosseDatei{"genau_64_KiB_wird_gelesen", AufGroesse(GrosserAnfang, 65536),
+                                   false},
+                      TGrosseDatei{"ein_byte_ueber_64_KiB", AufGroesse(GrosserAnfang, 65537), true},
+                      TGrosseDatei{"viele_abschnitte", VieleAbschnitte(1024 * 1024), true}),
     [](const auto& info) { return std::string(info.param.fall); });
 
 } // namespace
