@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Schluessel = u"ZuletztGeoeffnet"_s;
+// A section of its own: closing the main window writes the eight values' [General] section
+// anew and keeps only the other sections of the file as they stand.
+const QString Schluessel = u"ZuletztGeoeffnet/Dateien"_s;
 
 std::unique_ptr<QSettings> Ablage() {
 #ifdef _WIN32

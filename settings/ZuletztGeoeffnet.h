@@ -1,6 +1,6 @@
 #pragma once
 // The files opened or saved last, newest first, kept beside the per-medium values (the same
-// registry key on Windows, the same INI file elsewhere) under "ZuletztGeoeffnet".
+// registry key on Windows, the same INI file elsewhere) under "ZuletztGeoeffnet/Dateien".
 
 #include <QString>
 #include <QStringList>

@@ -14,6 +14,7 @@
 #include "Meldungen.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "ZuletztGeoeffnet.h"
 
 #include <QApplication>
 #include <QFile>
@@ -494,6 +495,12 @@ private slots:
         emit F().ZuletztGeoeffnet1->aboutToShow();
         QCOMPARE(F().ZuletztGeoeffnet1->actions().size(), 7);
         QCOMPARE(F().FallDatei(), Pfad(u"fall6.aktivkohle"_s));
+
+        // Closing the window writes the settings file anew; the list is still there after it.
+        QVERIFY(F().close());
+        const QStringList liste = ZuletztGeoeffnetLesen();
+        QCOMPARE(liste.size(), 7);
+        QCOMPARE(liste.front(), Pfad(u"fall6.aktivkohle"_s));
     }
 
     void abgelegteFallDatei() {

@@ -511,7 +511,8 @@ void PrintTo(const TGrosseDatei& fall, std::ostream* aus) {
 class TGrosseDateiTest : public TEinstellungsDateiTest,
                          public ::testing::WithParamInterface<TGrosseDatei> {};
 
-const QByteArray GrosserAnfang = "[General]\nTop=250\nZuletztGeoeffnet=/daten/filter.aktivkohle\n";
+const QByteArray GrosserAnfang =
+    "[General]\nTop=250\n[ZuletztGeoeffnet]\nDateien=/daten/filter.aktivkohle\n";
 
 QByteArray AufGroesse(QByteArray inhalt, qsizetype groesse) {
     inhalt += ";";
