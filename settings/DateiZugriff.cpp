@@ -157,53 +157,108 @@ void TDateiZugriff::SchreibFehler() const {
         m_zeilen.empty() ? EinstellungsTabelle.front().Name : m_zeilen.front().first));
 }
 
-void TDateiZugriff::Abschliessen() {
-    if (!QDir().mkpath(QFileInfo(m_datei).absolutePath()))
-        SchreibFehler();
-    // Two copies closing at once take turns. A lock left by a crashed copy is taken over after
-    // a short while, so a close never hangs on it.
-    QLockFile sperre(m_datei + QStringLiteral(".lock"));
-    sperre.setStaleLockTime(EinstellungsSperreVeraltet);
-    if (!sperre.tryLock(EinstellungsSperreWarten))
-        SchreibFehler();
+namespace {
 
-    // What the user put into other sections stays; a file too large to read is not looked at.
-    const QFileInfo alt(m_datei);
+// Takes the lock of the settings file. Two copies writing at once take turns; a lock left by
+// a crashed copy is taken over after a short while, so no write hangs on it.
+bool Sperren(QLockFile& sperre) {
+    sperre.setStaleLockTime(EinstellungsSperreVeraltet);
+    return sperre.tryLock(EinstellungsSperreWarten);
+}
+
+// The old file's contents, or nothing where there is none or it is too large to read.
+QByteArray BisherigerInhalt(const QString& datei) {
+    const QFileInfo alt(datei);
+    if (!alt.isFile() || alt.size() > EinstellungsDateiGrenze)
+        return {};
+    QFile lesen(datei);
+    return lesen.open(QIODevice::ReadOnly) ? lesen.read(EinstellungsDateiGrenze) : QByteArray();
+}
+
+// Replaces `datei` by `inhalt`, and only once it is written whole: on any failure the old file
+// stays exactly as it was.
+bool GanzErsetzen(const QString& datei, const QByteArray& inhalt) {
+    const QFileInfo alt(datei);
     const bool altVorhanden = alt.isFile();
     const qint64 altGroesse = alt.size();
     const QDateTime altZeit = alt.lastModified();
-    QByteArray andere;
-    if (altVorhanden && altGroesse <= EinstellungsDateiGrenze) {
-        QFile datei(m_datei);
-        if (datei.open(QIODevice::ReadOnly))
-            andere = AndereAbschnitte(datei.read(EinstellungsDateiGrenze));
+
+    QSaveFile neu(datei);
+    if (!neu.open(QIODevice::WriteOnly))
+        return false;
+    // On any failure QSaveFile removes its temporary file and leaves the old one alone. The
+    // buffer is emptied and checked before the commit: a write that fails only then (a full
+    // disk) would otherwise still be renamed over the old file.
+    if (neu.write(inhalt) != inhalt.size() || !neu.flush() || neu.error() != QFileDevice::NoError)
+        return false;
+    if (!neu.commit())
+        return false;
+
+    // QSettings in this process may still hold the old file, known by its size and time
+    // stamp: a new file of the same size in the same millisecond gets a later time stamp, so
+    // that a read after this write sees it.
+    const QFileInfo geschrieben(datei);
+    if (altVorhanden && geschrieben.size() == altGroesse && geschrieben.lastModified() == altZeit) {
+        QFile zeit(datei);
+        if (zeit.open(QIODevice::ReadOnly))
+            zeit.setFileTime(altZeit.addMSecs(1), QFileDevice::FileModificationTime);
     }
+    return true;
+}
+
+} // namespace
+
+void TDateiZugriff::Abschliessen() {
+    if (!QDir().mkpath(QFileInfo(m_datei).absolutePath()))
+        SchreibFehler();
+    QLockFile sperre(m_datei + QStringLiteral(".lock"));
+    if (!Sperren(sperre))
+        SchreibFehler();
+
+    // What the user put into other sections stays; a file too large to read is not looked at.
+    const QByteArray andere = AndereAbschnitte(BisherigerInhalt(m_datei));
     QByteArray inhalt = "[General]\n";
     for (const auto& [name, text] : m_zeilen)
         inhalt += QByteArray::fromStdString(name) + '=' + text + '\n';
     // The file must stay readable at the next start.
     if (inhalt.size() + andere.size() <= EinstellungsDateiGrenze)
         inhalt += andere;
+    if (!GanzErsetzen(m_datei, inhalt))
+        SchreibFehler();
+}
 
-    // The new file replaces the old one only once it is written whole.
-    QSaveFile neu(m_datei);
-    if (!neu.open(QIODevice::WriteOnly))
-        SchreibFehler();
-    // On any failure QSaveFile removes its temporary file and leaves the old one alone. The
-    // buffer is emptied and checked before the commit: a write that fails only then (a full
-    // disk) would otherwise still be renamed over the old file.
-    if (neu.write(inhalt) != inhalt.size() || !neu.flush() || neu.error() != QFileDevice::NoError)
-        SchreibFehler();
-    if (!neu.commit())
-        SchreibFehler();
+bool AbschnittErsetzen(const QString& datei, const QByteArray& abschnitt) {
+    const qsizetype zeilenende = abschnitt.indexOf('\n');
+    const QByteArray kopf = abschnitt.left(zeilenende).trimmed();
+    if (!kopf.startsWith('[') || !kopf.endsWith(']'))
+        return false;
+    if (QFileInfo(datei).size() > EinstellungsDateiGrenze ||
+        !QDir().mkpath(QFileInfo(datei).absolutePath()))
+        return false;
+    QLockFile sperre(datei + QStringLiteral(".lock"));
+    if (!Sperren(sperre))
+        return false;
 
-    // QSettings in this process may still hold the old file, known by its size and time
-    // stamp: a new file of the same size in the same millisecond gets a later time stamp, so
-    // that a read after this write sees it.
-    const QFileInfo geschrieben(m_datei);
-    if (altVorhanden && geschrieben.size() == altGroesse && geschrieben.lastModified() == altZeit) {
-        QFile datei(m_datei);
-        if (datei.open(QIODevice::ReadOnly))
-            datei.setFileTime(altZeit.addMSecs(1), QFileDevice::FileModificationTime);
+    // Every line stays as it stands but those of the section replaced, which goes to the end.
+    const QByteArray alt = BisherigerInhalt(datei);
+    QByteArray inhalt;
+    bool ersetzt = false;
+    qsizetype anfang = 0;
+    while (anfang < alt.size()) {
+        qsizetype ende = alt.indexOf('\n', anfang);
+        ende = ende < 0 ? alt.size() : ende + 1;
+        const QByteArray zeile = alt.mid(anfang, ende - anfang);
+        if (zeile.trimmed().startsWith('['))
+            ersetzt = zeile.trimmed() == kopf;
+        if (!ersetzt) {
+            inhalt += zeile;
+            if (ende == alt.size() && !inhalt.endsWith('\n'))
+                inhalt += '\n';
+        }
+        anfang = ende;
     }
+    inhalt += abschnitt;
+    if (inhalt.size() > EinstellungsDateiGrenze)
+        return false;
+    return GanzErsetzen(datei, inhalt);
 }

@@ -60,3 +60,9 @@ QString BeiseiteName(const QString& datei, const QString& grund);
 // The sections of an INI file other than [General] (plain section names only), byte for byte
 // in their order; the text before the first section and every [General] section are left out.
 QByteArray AndereAbschnitte(const QByteArray& inhalt);
+
+// Replaces one section of the settings file `datei` by `abschnitt` (its header line and its
+// lines, as QSettings writes them), keeping every other line as it stands, under the store's
+// lock and through the same checked write. False when the file was not written whole (the old
+// one then stays as it was) or would pass the size limit.
+bool AbschnittErsetzen(const QString& datei, const QByteArray& abschnitt);

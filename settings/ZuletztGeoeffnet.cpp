@@ -8,7 +8,9 @@
 #ifndef _WIN32
 #include "DateiZugriff.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -44,9 +46,30 @@ void Schreiben(QStringList dateien) {
         return;
     while (dateien.size() > ZuletztGeoeffnetAnzahl)
         dateien.removeLast();
-    // The list is a convenience: when it cannot be written the user loses nothing else, so a
-    // failure is not reported.
+        // The list is a convenience: when it cannot be written the user loses nothing else, so a
+        // failure is not reported.
+#ifdef _WIN32
     Ablage()->setValue(Schluessel, dateien);
+#else
+    // QSettings writing the settings file itself would wait for a crashed copy's lock as long
+    // as Qt likes and, on a full disk, put an empty file in its place. It writes the list into
+    // a file of its own instead, in its own notation, and the store puts that section into the
+    // settings file with its checked write.
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return;
+    const QString entwurf = ordner.filePath(u"liste.ini"_s);
+    {
+        QSettings liste(entwurf, QSettings::IniFormat);
+        liste.setValue(Schluessel, dateien);
+        liste.sync();
+        if (liste.status() != QSettings::NoError)
+            return;
+    }
+    QFile abschnitt(entwurf);
+    if (abschnitt.open(QIODevice::ReadOnly))
+        AbschnittErsetzen(EinstellungsDatei(), abschnitt.readAll());
+#endif
 }
 
 } // namespace

@@ -386,7 +386,25 @@ TEST_P(TSchreibfehlerTest, MeldetDenErstenWertUndBehaeltDieAlteDatei) {
     EXPECT_EQ(EinstellungenSchreiben(EinstellungsFallback()),
               QString::fromUtf8("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'"));
     EXPECT_EQ(DateiInhalt(), alt);
+    // Writing the list of files opened last meets the same obstacle and leaves the file too.
+    ZuletztGeoeffnetVorne(QStringLiteral("/daten/neu.aktivkohle"));
+    EXPECT_EQ(DateiInhalt(), alt);
     chmod(QFile::encodeName(Ordner()).constData(), 0755);
+}
+
+// The list of files opened last goes into a section of its own; every other line of the file
+// stays as it stands, and a later list replaces the section instead of adding another.
+TEST_F(TEinstellungsDateiTest, ListeDerZuletztGeoeffnetenLaesstDenRestStehen) {
+    const QByteArray rest = "[General]\r\nTop=250\r\n[Notiz]\nkaputt\n; Kommentar\n";
+    DateiAnlegen(rest);
+    ZuletztGeoeffnetVorne(QStringLiteral("/daten/a, b.aktivkohle"));
+    ZuletztGeoeffnetVorne(QStringLiteral("/daten/Größe \"1\".aktivkohle"));
+    EXPECT_EQ(ZuletztGeoeffnetLesen(), (QStringList{QStringLiteral("/daten/Größe \"1\".aktivkohle"),
+                                                    QStringLiteral("/daten/a, b.aktivkohle")}));
+    const QByteArray inhalt = DateiInhalt();
+    EXPECT_TRUE(inhalt.startsWith(rest)) << inhalt.toStdString();
+    EXPECT_EQ(inhalt.count("[ZuletztGeoeffnet]"), 1) << inhalt.toStdString();
+    EXPECT_EQ(Lesen().Top, 250);
 }
 
 INSTANTIATE_TEST_SUITE_P(
