@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 inline int FensterBenchmarksAusfuehren(int argc, char** argv) {
@@ -20,4 +22,14 @@ inline int FensterBenchmarksAusfuehren(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+// Shows a window and waits until it is on the screen; false, with the benchmark skipped and
+// the reason given, when it never gets there.
+inline bool FensterZeigen(benchmark::State& state, QWidget& fenster) {
+    fenster.show();
+    if (QTest::qWaitForWindowExposed(&fenster))
+        return true;
+    state.SkipWithError("the window was not shown");
+    return false;
 }

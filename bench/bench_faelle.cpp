@@ -5,7 +5,7 @@
 #include "Ergebnisse.h"
 #include "Fall.h"
 #include "FallDatei.h"
-#include "Hausschrift.h"
+#include "FensterBenchmarks.h"
 #include "Meldungen.h"
 #include "StilleMeldungen.h"
 #include "Stoffliste.h"
@@ -54,11 +54,8 @@ void Fenster(benchmark::State& state, TListe liste, bool oeffnen) {
     qputenv("XDG_CONFIG_HOME", konfiguration.path().toLocal8Bit());
     TStilleMeldungen meldungen;
     TForm1 fenster(&meldungen);
-    fenster.show();
-    if (!QTest::qWaitForWindowExposed(&fenster)) {
-        state.SkipWithError("the window was not shown");
+    if (!FensterZeigen(state, fenster))
         return;
-    }
     QTemporaryDir ordner;
     const QString datei = ordner.filePath(u"fall.aktivkohle"_s);
     FallSchreiben(datei, VollerFall(liste));
@@ -86,11 +83,6 @@ BENCHMARK_CAPTURE(Fenster, Speichern_Luft, TListe::Luft, false);
 BENCHMARK_CAPTURE(Fenster, Speichern_PAK, TListe::PAK, false);
 
 int main(int argc, char** argv) {
-    QApplication anwendung(argc, argv);
-    HausschriftErsatzEinrichten();
     InitStofflisten();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return FensterBenchmarksAusfuehren(argc, argv);
 }

@@ -45,11 +45,8 @@ enum class TArt { NurDurchlauf, Klick, KlickUndZeichnen };
 void Berechnen(benchmark::State& state, TAuswahl auswahl, TArt art) {
     TStilleMeldungen meldungen;
     TForm1 fenster(&meldungen);
-    fenster.show();
-    if (!QTest::qWaitForWindowExposed(&fenster)) {
-        state.SkipWithError("the window was not shown");
+    if (!FensterZeigen(state, fenster))
         return;
-    }
     Einrichten(fenster, auswahl);
     QCoreApplication::processEvents();
     meldungen.Anzahl = 0;
