@@ -1,5 +1,7 @@
 #include "FallDatei.h"
 
+#include "SicheresSchreiben.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,12 +9,12 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <set>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +89,58 @@ private:
     QJsonObject m_Objekt;
 };
 
+// The first key that stands twice in one object, at any depth of the document, or nothing.
+// Qt's reader keeps the last of them without a word, though which one was meant is unknown.
+// `json` has been read by Qt already, so it is valid JSON.
+std::optional<QString> DoppelterSchluessel(const QByteArray& json) {
+    struct TEbene {
+        bool Objekt = false;
+        bool SchluesselFolgt = false;
+        std::set<QString> Schluessel;
+    };
+    std::vector<TEbene> ebenen;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '"': {
+            const qsizetype anfang = i;
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                if (json[i] == '\\')
+                    ++i;
+            if (ebenen.empty() || !ebenen.back().SchluesselFolgt)
+                break;
+            const QByteArray roh = json.mid(anfang, i + 1 - anfang);
+            // A key with escapes is read as Qt reads it: "\u0061" and "a" are the same key.
+            const QString schluessel =
+                roh.contains('\\')
+                    ? QJsonDocument::fromJson("[" + roh + "]").array().first().toString()
+                    : QString::fromUtf8(roh.mid(1, roh.size() - 2));
+            if (!ebenen.back().Schluessel.insert(schluessel).second)
+                return schluessel;
+            ebenen.back().SchluesselFolgt = false;
+            break;
+        }
+        case '{':
+            ebenen.push_back({true, true, {}});
+            break;
+        case '[':
+            ebenen.push_back({});
+            break;
+        case '}':
+        case ']':
+            if (!ebenen.empty())
+                ebenen.pop_back();
+            break;
+        case ',':
+            if (!ebenen.empty() && ebenen.back().Objekt)
+                ebenen.back().SchluesselFolgt = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<TListe> ListeAusNamen(const QString& medium, const QString& liste) {
     for (const TListe l : AlleListen)
         if (medium == Q(MediumName(l)) && liste == Q(ListenName(l)))
@@ -152,6 +206,9 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
     const QJsonObject objekt = dokument.object();
     if (!dokument.isObject() || objekt.value(u"format"_s).toString() != FormatKennung)
         return u"Sie ist keine Fall-Datei."_s;
+    if (const auto doppelt = DoppelterSchluessel(json))
+        return u"Der Eintrag „%1“ steht zweimal im selben Objekt; welcher Wert gemeint ist, lässt "
+               u"sich nicht sagen."_s.arg(*doppelt);
 
     const QJsonValue version = objekt.value(u"version"_s);
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
@@ -224,16 +281,11 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
 
 std::variant<TFall, QString> FallLesen(const QString& dateiname) {
     const QString kopf = u"Die Datei „%1“ kann nicht geöffnet werden: "_s.arg(Name(dateiname));
-    const QFileInfo info(dateiname);
-    if (!info.exists())
-        return kopf + u"Sie ist nicht vorhanden."_s;
-    if (info.isDir())
-        return kopf + u"Sie ist ein Ordner."_s;
+    // A pipe or a device is refused before it is opened: reading one would wait for a writer
+    // or never end.
     QFile datei(dateiname);
-    if (!datei.open(QIODevice::ReadOnly))
-        return kopf + (info.isReadable()
-                           ? u"Sie lässt sich nicht lesen (%1)."_s.arg(datei.errorString())
-                           : u"Es fehlt die Berechtigung, sie zu lesen."_s);
+    if (const auto fehler = ZumLesenOeffnen(datei))
+        return kopf + *fehler;
     if (datei.size() > GroessteDatei)
         return kopf + u"Sie ist zu groß für eine Fall-Datei."_s;
     const QByteArray inhalt = datei.read(GroessteDatei + 1);
@@ -250,24 +302,9 @@ std::variant<TFall, QString> FallLesen(const QString& dateiname) {
 
 std::optional<QString> FallSchreiben(const QString& dateiname, const TFall& fall,
                                      const QJsonObject& ergebnisse) {
-    const QString kopf = u"Die Datei „%1“ kann nicht gespeichert werden: "_s.arg(Name(dateiname));
-    const QFileInfo info(dateiname);
-    const QFileInfo ordner(info.absolutePath());
-    if (!ordner.isDir())
-        return kopf + u"Den Ordner „%1“ gibt es nicht."_s.arg(Name(ordner.filePath()));
-    if (info.isDir())
-        return kopf + u"Unter diesem Namen steht ein Ordner."_s;
-
-    QSaveFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        if (!ordner.isWritable() || (info.exists() && !info.isWritable()))
-            return kopf + u"Es fehlt die Berechtigung, dort zu schreiben."_s;
-        return kopf + u"Sie lässt sich nicht anlegen (%1)."_s.arg(datei.errorString());
-    }
-    const QByteArray text = FallAlsJson(fall, ergebnisse);
-    if (datei.write(text) != text.size() || !datei.commit())
-        return kopf + u"Beim Schreiben ist ein Fehler aufgetreten, vielleicht ist der "
-                      u"Datenträger voll (%1). Eine vorhandene Datei ist unverändert."_s.arg(
-                          datei.errorString());
+    // Checked to the last byte before it replaces the old file; a device, a pipe or a folder
+    // under the name is never written.
+    if (const auto fehler = SicherSchreiben(dateiname, FallAlsJson(fall, ergebnisse)))
+        return u"Die Datei „%1“ kann nicht gespeichert werden: "_s.arg(Name(dateiname)) + *fehler;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 // Case files: what a faulty file is told, that a case survives writing and reading bit for
 // bit, the texts a case puts into the window, and the results block after a pass.
 
+#include "Dateiarten.h"
 #include "Ergebnisse.h"
 #include "FakeFenster.h"
 #include "Fall.h"
@@ -31,6 +32,17 @@ QByteArray MitEintrag(const QString& schluessel, const QJsonValue& wert) {
     else
         objekt.insert(schluessel, wert);
     return QJsonDocument(objekt).toJson();
+}
+
+// A valid document as the program writes it, with `alt` replaced by `neu` in its text: keys
+// that stand twice cannot be made through QJsonObject.
+QByteArray MitText(const QByteArray& alt, const QByteArray& neu) {
+    TFall fall;
+    fall.Liste = TListe::CKWBTX;
+    fall.Konzentrationen = {{"Benzol", 50}};
+    QByteArray text = FallAlsJson(fall, QJsonObject{{u"standzeit_tage"_s, 3}});
+    const qsizetype stelle = text.indexOf(alt);
+    return stelle < 0 ? QByteArray() : text.replace(stelle, alt.size(), neu);
 }
 
 QByteArray MitKonzentrationen(const QJsonArray& konzentrationen) {
@@ -83,6 +95,8 @@ private slots:
     void fehlerhafteDokumente_data();
     void fehlerhafteDokumente();
     void dateiFehlerNennenDateiUndGrund();
+    void nurGewoehnlicheDateien_data();
+    void nurGewoehnlicheDateien();
     void zufallsFaelleUeberstehenDieDatei();
     void gueltigeFormen_data();
     void gueltigeFormen();
@@ -186,6 +200,20 @@ void TTestFall::fehlerhafteDokumente_data() {
     QTest::newRow("negative concentration")
         << MitKonzentrationen({QJsonObject{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, -1}}})
         << u"Die Konzentration von Benzol muss zwischen 0 und 9.22e+18 liegen."_s;
+    // Qt's reader keeps the last of two equal keys; which one the writer meant is unknown.
+    const QString doppelt = u"Der Eintrag „%1“ steht zweimal im selben Objekt; welcher Wert "
+                            u"gemeint ist, lässt sich nicht sagen."_s;
+    QTest::newRow("key twice") << MitText("\"medium\"", "\"medium\": \"Luft\", \"medium\"")
+                               << doppelt.arg(u"medium"_s);
+    QTest::newRow("key twice, once written with escapes")
+        << MitText("\"volumenstrom_m3_h\"", "\"volumenstrom_m3_h\": 1, \"volumen\\u0073trom_m3_h\"")
+        << doppelt.arg(u"volumenstrom_m3_h"_s);
+    QTest::newRow("key twice in a concentration")
+        << MitText("\"konzentration\"", "\"konzentration\": 7, \"konzentration\"")
+        << doppelt.arg(u"konzentration"_s);
+    QTest::newRow("key twice in the results, which are never read")
+        << MitText("\"standzeit_tage\"", "\"standzeit_tage\": 1, \"standzeit_tage\"")
+        << doppelt.arg(u"standzeit_tage"_s);
     QTest::newRow("concentration beyond 64 bits")
         << MitKonzentrationen({QJsonObject{{u"stoff"_s, u"Benzol"_s}, {u"konzentration"_s, 1e19}}})
         << u"Die Konzentration von Benzol muss zwischen 0 und 9.22e+18 liegen."_s;
@@ -237,6 +265,101 @@ void TTestFall::dateiFehlerNennenDateiUndGrund() {
     QCOMPARE(FallSchreiben(ordner.path(), TFall{}),
              u"Die Datei „%1“ kann nicht gespeichert werden: Unter diesem Namen steht ein "
              u"Ordner."_s.arg(ordner.path()));
+}
+
+enum class TImWeg { Pipe, Geraet, LinkAufGeraet, VollePlatte };
+
+void TTestFall::nurGewoehnlicheDateien_data() {
+    QTest::addColumn<TImWeg>("imWeg");
+    // Why reading is refused (empty: the old case is read) and why saving is refused.
+    QTest::addColumn<QString>("lesen");
+    QTest::addColumn<QString>("schreiben");
+
+    const QString keineDatei = u"Unter diesem Namen steht keine gewöhnliche Datei (sondern etwa "
+                               u"ein Gerät oder eine Pipe); sie wird nicht "_s;
+    QTest::newRow("pipe") << TImWeg::Pipe << keineDatei + u"gelesen."_s
+                          << keineDatei + u"überschrieben."_s;
+    QTest::newRow("device node") << TImWeg::Geraet << keineDatei + u"gelesen."_s
+                                 << keineDatei + u"überschrieben."_s;
+    QTest::newRow("link to a device node")
+        << TImWeg::LinkAufGeraet << keineDatei + u"gelesen."_s << keineDatei + u"überschrieben."_s;
+    QTest::newRow("full disk") << TImWeg::VollePlatte << QString()
+                               << u"Der Datenträger ist voll. Eine vorhandene Datei ist "
+                                  u"unverändert."_s;
+}
+
+// Whatever stands under the name, a save that cannot be done whole leaves it as it was, byte for
+// byte, and a read never waits on a pipe or runs through a device.
+void TTestFall::nurGewoehnlicheDateien() {
+    QFETCH(TImWeg, imWeg);
+    QFETCH(QString, lesen);
+    QFETCH(QString, schreiben);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString name = ordner.filePath(u"platte/fall.aktivkohle"_s);
+    QVERIFY(QDir().mkpath(QFileInfo(name).absolutePath()));
+    TFall alt;
+    alt.Liste = TListe::PAK;
+    alt.Konzentrationen = {{"Naphthalin", 12}};
+    // As read back: with every substance of its list.
+    alt = std::get<TFall>(FallAusJson(FallAlsJson(alt)));
+    TKleinePlatte platte;
+    const bool root = geteuid() == 0;
+    switch (imWeg) {
+    case TImWeg::Pipe:
+        QVERIFY(PipeAnlegen(name));
+        break;
+    case TImWeg::Geraet:
+    case TImWeg::LinkAufGeraet:
+        if (!root)
+            QSKIP("making a device node needs root");
+        if (imWeg == TImWeg::Geraet)
+            QVERIFY(GeraetAnlegen(name));
+        else
+            QVERIFY(GeraetAnlegen(ordner.filePath(u"null"_s)) &&
+                    LinkAnlegen(ordner.filePath(u"null"_s), name));
+        break;
+    case TImWeg::VollePlatte:
+        if (!root)
+            QSKIP("mounting the small tmpfs needs root");
+        if (!platte.Einhaengen(QFileInfo(name).absolutePath(), 64 * 1024))
+            QSKIP("no tmpfs could be mounted here");
+        QCOMPARE(FallSchreiben(name, alt), std::nullopt);
+        QVERIFY(PlatteFuellen(QFileInfo(name).absolutePath()));
+        break;
+    }
+    struct stat vorher {};
+    QCOMPARE(stat(QFile::encodeName(name).constData(), &vorher), 0);
+    QFile datei(name);
+    const QByteArray inhalt =
+        S_ISREG(vorher.st_mode) && datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    datei.close();
+
+    {
+        const TPipenWaechter waechter(name);
+        const auto gelesen = FallLesen(name);
+        QVERIFY2(!waechter.Geholfen(), "reading waited for a writer on the pipe");
+        if (lesen.isEmpty())
+            QCOMPARE(gelesen, (std::variant<TFall, QString>(alt)));
+        else
+            QCOMPARE(Meldung(gelesen),
+                     u"Die Datei „%1“ kann nicht geöffnet werden: "_s.arg(name) + lesen);
+    }
+
+    TFall neu = alt;
+    neu.Volumenstrom = 250;
+    QCOMPARE(FallSchreiben(name, neu, QJsonObject{{u"notiz"_s, QString(3000, u'x')}}),
+             u"Die Datei „%1“ kann nicht gespeichert werden: "_s.arg(name) + schreiben);
+    struct stat nachher {};
+    QCOMPARE(stat(QFile::encodeName(name).constData(), &nachher), 0);
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+    QCOMPARE(nachher.st_rdev, vorher.st_rdev);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    if (S_ISREG(vorher.st_mode)) {
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(datei.readAll(), inhalt);
+    }
 }
 
 void TTestFall::zufallsFaelleUeberstehenDieDatei() {
