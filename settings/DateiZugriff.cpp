@@ -1,11 +1,12 @@
 #include "DateiZugriff.h"
 
+#include "SicheresSchreiben.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QVariant>
 #include <charconv>
 #include <cmath>
@@ -45,6 +46,15 @@ bool AndererAbschnitt(const QByteArray& kopf) {
             return false;
     }
     return name.toLower() != "general";
+}
+
+// The reason added to a message about the settings file when a pipe or a device stands
+// under its name: ". Unter dem Namen der Einstellungsdatei „…“ steht …; <folge>".
+std::string KeineGewoehnlicheDatei(const QString& datei, const QString& folge) {
+    return QStringLiteral(". Unter dem Namen der Einstellungsdatei „%1“ steht keine gewöhnliche "
+                          "Datei (sondern etwa ein Gerät oder eine Pipe); %2")
+        .arg(QDir::toNativeSeparators(datei), folge)
+        .toStdString();
 }
 
 } // namespace
@@ -95,8 +105,19 @@ bool TDateiZugriff::SchluesselOeffnen(bool anlegen) {
     if (anlegen)
         return true;
     const QFileInfo info(m_datei);
-    if (!info.isFile())
+    switch (DateiArt(m_datei)) {
+    case TDateiArt::Fehlt:
+    case TDateiArt::Ordner:
         return false;
+    case TDateiArt::Andere:
+        // A pipe or a device under the name would hold up the start or never end; it is not
+        // opened, and not moved aside either: it is not the program's.
+        throw TEinstellungsFehler(
+            TextFehlerBeimHolen(EinstellungsTabelle.front().Name) +
+            KeineGewoehnlicheDatei(m_datei, QStringLiteral("sie wird nicht gelesen")));
+    case TDateiArt::Regulaer:
+        break;
+    }
     if (info.size() > EinstellungsDateiGrenze) {
         // Far more than the store ever writes: not read (that would freeze the start and take
         // memory without end), but kept for the user under a name that says why.
@@ -153,8 +174,13 @@ void TDateiZugriff::IntegerSchreiben(std::string_view name, std::int32_t wert) {
 }
 
 void TDateiZugriff::SchreibFehler() const {
-    throw TEinstellungsFehler(TextFehlerBeimSetzen(
-        m_zeilen.empty() ? EinstellungsTabelle.front().Name : m_zeilen.front().first));
+    std::string text = TextFehlerBeimSetzen(m_zeilen.empty() ? EinstellungsTabelle.front().Name
+                                                             : m_zeilen.front().first);
+    // The common failures (a full disk, a missing folder) keep their one line; a file that is
+    // none gets the reason too, since nothing the user did at the close explains it.
+    if (DateiArt(m_datei) == TDateiArt::Andere)
+        text += KeineGewoehnlicheDatei(m_datei, QStringLiteral("sie wird nicht überschrieben"));
+    throw TEinstellungsFehler(text);
 }
 
 namespace {
@@ -168,11 +194,10 @@ bool Sperren(QLockFile& sperre) {
 
 // The old file's contents, or nothing where there is none or it is too large to read.
 QByteArray BisherigerInhalt(const QString& datei) {
-    const QFileInfo alt(datei);
-    if (!alt.isFile() || alt.size() > EinstellungsDateiGrenze)
-        return {};
     QFile lesen(datei);
-    return lesen.open(QIODevice::ReadOnly) ? lesen.read(EinstellungsDateiGrenze) : QByteArray();
+    if (ZumLesenOeffnen(lesen) || lesen.size() > EinstellungsDateiGrenze)
+        return {};
+    return lesen.read(EinstellungsDateiGrenze);
 }
 
 // Replaces `datei` by `inhalt`, and only once it is written whole: on any failure the old file
@@ -183,15 +208,9 @@ bool GanzErsetzen(const QString& datei, const QByteArray& inhalt) {
     const qint64 altGroesse = alt.size();
     const QDateTime altZeit = alt.lastModified();
 
-    QSaveFile neu(datei);
-    if (!neu.open(QIODevice::WriteOnly))
-        return false;
-    // On any failure QSaveFile removes its temporary file and leaves the old one alone. The
-    // buffer is emptied and checked before the commit: a write that fails only then (a full
-    // disk) would otherwise still be renamed over the old file.
-    if (neu.write(inhalt) != inhalt.size() || !neu.flush() || neu.error() != QFileDevice::NoError)
-        return false;
-    if (!neu.commit())
+    // Checked to the last byte before the rename, and never through to a device or a pipe
+    // a link may point to.
+    if (SicherSchreiben(datei, inhalt))
         return false;
 
     // QSettings in this process may still hold the old file, known by its size and time

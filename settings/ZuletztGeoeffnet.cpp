@@ -1,7 +1,10 @@
 #include "ZuletztGeoeffnet.h"
 
 #include "Einstellungen.h"
+#include "SicheresSchreiben.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <memory>
 
@@ -9,7 +12,6 @@
 #include "DateiZugriff.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #endif
 
@@ -32,13 +34,27 @@ std::unique_ptr<QSettings> Ablage() {
 
 // A settings file over the size limit counts as damaged: start-up moves it aside unread. The
 // list is read while the window is built, before that, and QSettings would parse every byte of
-// it, so the list leaves such a file alone too.
+// it, so the list leaves such a file alone too. A pipe or a device under the name is never
+// opened: QSettings would wait on the pipe for a writer or read the device without end.
 bool Beschaedigt() {
 #ifdef _WIN32
     return false;
 #else
-    return QFileInfo(EinstellungsDatei()).size() > EinstellungsDateiGrenze;
+    const QString datei = EinstellungsDatei();
+    const TDateiArt art = DateiArt(datei);
+    return art == TDateiArt::Ordner || art == TDateiArt::Andere ||
+           QFileInfo(datei).size() > EinstellungsDateiGrenze;
 #endif
+}
+
+// The name as the list keeps it: absolute, with links and "." and ".." resolved, so that it
+// names the same file from any working folder (a file that is gone keeps its absolute name,
+// cleaned). Empty where it cannot be made absolute: a working folder whose path is too long
+// for the system to tell leaves a relative name relative.
+QString Kanonisch(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString pfad = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+    return QDir::isAbsolutePath(pfad) ? QDir::cleanPath(pfad) : QString();
 }
 
 void Schreiben(QStringList dateien) {
@@ -78,7 +94,9 @@ QStringList ZuletztGeoeffnetLesen() {
     if (Beschaedigt())
         return {};
     QStringList dateien = Ablage()->value(Schluessel).toStringList();
-    dateien.removeAll(QString());
+    // A relative name, as older versions could store, would open whatever file has that name
+    // in the working folder of the day.
+    dateien.removeIf([](const QString& datei) { return !QDir::isAbsolutePath(datei); });
     dateien.removeDuplicates();
     while (dateien.size() > ZuletztGeoeffnetAnzahl)
         dateien.removeLast();
@@ -86,14 +104,19 @@ QStringList ZuletztGeoeffnetLesen() {
 }
 
 void ZuletztGeoeffnetVorne(const QString& datei) {
+    const QString name = Kanonisch(datei);
+    if (name.isEmpty())
+        return;
     QStringList dateien = ZuletztGeoeffnetLesen();
-    dateien.removeAll(datei);
-    dateien.prepend(datei);
+    dateien.removeAll(name);
+    dateien.prepend(name);
     Schreiben(dateien);
 }
 
 void ZuletztGeoeffnetEntfernen(const QString& datei) {
     QStringList dateien = ZuletztGeoeffnetLesen();
     dateien.removeAll(datei);
+    if (const QString name = Kanonisch(datei); !name.isEmpty())
+        dateien.removeAll(name);
     Schreiben(dateien);
 }

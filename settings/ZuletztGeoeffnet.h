@@ -9,7 +9,8 @@ inline constexpr int ZuletztGeoeffnetAnzahl = 8;
 
 QStringList ZuletztGeoeffnetLesen();
 
-// Puts `datei` in front (once), keeps at most ZuletztGeoeffnetAnzahl.
+// Puts `datei` in front (once), keeps at most ZuletztGeoeffnetAnzahl. The list keeps absolute
+// names with links resolved; a file whose name cannot be made so is not put in.
 void ZuletztGeoeffnetVorne(const QString& datei);
 
 void ZuletztGeoeffnetEntfernen(const QString& datei);

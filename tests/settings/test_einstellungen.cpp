@@ -2,6 +2,7 @@
 // write failures and the whole-file replacement. Every test works in a temporary home of its
 // own, never in the developer's configuration.
 
+#include "Dateiarten.h"
 #include "Einstellungen.h"
 #include "ZuletztGeoeffnet.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStringList>
 #include <QSysInfo>
@@ -21,7 +23,6 @@
 #include <limits>
 #include <ostream>
 #include <string>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <variant>
@@ -310,35 +311,6 @@ enum class THindernis {
     EinBlockFrei
 };
 
-// A tmpfs of `groesse` bytes mounted over `ordner` for the life of the object.
-class TKleinePlatte {
-public:
-    bool Einhaengen(const QString& ordner, int groesse) {
-        m_Ordner = QFile::encodeName(ordner);
-        const std::string optionen = "size=" + std::to_string(groesse);
-        m_Eingehaengt = QDir().mkpath(ordner) &&
-                        mount("tmpfs", m_Ordner.constData(), "tmpfs", 0, optionen.c_str()) == 0;
-        return m_Eingehaengt;
-    }
-    ~TKleinePlatte() {
-        if (m_Eingehaengt)
-            umount(m_Ordner.constData());
-    }
-
-private:
-    QByteArray m_Ordner;
-    bool m_Eingehaengt = false;
-};
-
-// Fills the file system of `ordner` until a write fails.
-void PlatteFuellen(const QString& ordner) {
-    QFile fuellung(ordner + "/fuellung");
-    ASSERT_TRUE(fuellung.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (fuellung.write(block) == block.size() && fuellung.flush()) {
-    }
-}
-
 class TSchreibfehlerTest
     : public TEinstellungsDateiTest,
       public ::testing::WithParamInterface<std::pair<const char*, THindernis>> {};
@@ -376,10 +348,10 @@ TEST_P(TSchreibfehlerTest, MeldetDenErstenWertUndBehaeltDieAlteDatei) {
             ASSERT_TRUE(platz.open(QIODevice::WriteOnly));
             ASSERT_EQ(platz.write(QByteArray(4096, 'x')), 4096);
             platz.close();
-            PlatteFuellen(m_Home.filePath(".config"));
+            ASSERT_TRUE(PlatteFuellen(m_Home.filePath(".config")));
             ASSERT_TRUE(platz.remove());
         } else {
-            PlatteFuellen(m_Home.filePath(".config"));
+            ASSERT_TRUE(PlatteFuellen(m_Home.filePath(".config")));
         }
         break;
     }
@@ -583,5 +555,120 @@ INSTANTIATE_TEST_SUITE_P(
                       TGrosseDatei{"ein_byte_ueber_64_KiB", AufGroesse(GrosserAnfang, 65537), true},
                       TGrosseDatei{"viele_abschnitte", VieleAbschnitte(1024 * 1024), true}),
     [](const auto& info) { return std::string(info.param.fall); });
+
+// A pipe or a device under the name of the settings file, itself or behind a link: the start
+// neither waits on it nor reads it, says why it uses the fallback values, and no write at the
+// close or of the recent files changes it. The node is the test's own (c 1 3, as /dev/null).
+enum class TNichtDatei { Pipe, LinkAufPipe, Geraet, LinkAufGeraet };
+
+class TNichtDateiTest : public TEinstellungsDateiTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, TNichtDatei>> {
+};
+
+TEST_P(TNichtDateiTest, WirdWederGelesenNochErsetzt) {
+    const TNichtDatei art = GetParam().second;
+    const bool geraet = art == TNichtDatei::Geraet || art == TNichtDatei::LinkAufGeraet;
+    if (geraet && geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    ASSERT_TRUE(QDir().mkpath(Ordner()));
+    const bool link = art == TNichtDatei::LinkAufPipe || art == TNichtDatei::LinkAufGeraet;
+    const QString knoten = link ? m_Home.filePath("knoten") : EinstellungsDatei();
+    ASSERT_TRUE(geraet ? GeraetAnlegen(knoten) : PipeAnlegen(knoten));
+    if (link) {
+        ASSERT_TRUE(LinkAnlegen(knoten, EinstellungsDatei()));
+    }
+    struct stat vorher {};
+    ASSERT_EQ(stat(QFile::encodeName(knoten).constData(), &vorher), 0);
+
+    const TPipenWaechter waechter(knoten);
+    QStringList fehler;
+    const auto werte = Lesen(&fehler);
+    const QString grund = QString::fromUtf8(". Unter dem Namen der Einstellungsdatei „%1“ steht "
+                                            "keine gewöhnliche Datei (sondern etwa ein Gerät oder "
+                                            "eine Pipe); sie wird nicht ")
+                              .arg(EinstellungsDatei());
+    EXPECT_EQ(fehler, QStringList{QString::fromUtf8("Fehler beim Holen der Daten für "
+                                                    "'AktivkohlePreisWasser'") +
+                                  grund + QString::fromUtf8("gelesen")});
+    ErwarteBitgleich(werte, EinstellungsFallback());
+    EXPECT_EQ(ZuletztGeoeffnetLesen(), QStringList());
+    EXPECT_FALSE(waechter.Geholfen()) << "the start waited for a writer on the pipe";
+
+    const QString fall = m_Home.filePath("fall.aktivkohle");
+    ASSERT_TRUE(QFile(fall).open(QIODevice::WriteOnly));
+    ZuletztGeoeffnetVorne(fall);
+    EXPECT_EQ(EinstellungenSchreiben(Gespeichert()),
+              QString::fromUtf8("Fehler beim Setzen der Daten für 'AktivkohlePreisWasser'") +
+                  grund + QString::fromUtf8("überschrieben"));
+    struct stat nachher {};
+    ASSERT_EQ(stat(QFile::encodeName(knoten).constData(), &nachher), 0);
+    EXPECT_EQ(nachher.st_mode, vorher.st_mode);
+    EXPECT_EQ(nachher.st_rdev, vorher.st_rdev);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(EintragsArt(EinstellungsDatei()), link ? S_IFLNK : (vorher.st_mode & S_IFMT));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Einstellungen, TNichtDateiTest,
+    ::testing::Values(std::pair{"pipe", TNichtDatei::Pipe},
+                      std::pair{"link_auf_eine_pipe", TNichtDatei::LinkAufPipe},
+                      std::pair{"geraet", TNichtDatei::Geraet},
+                      std::pair{"link_auf_ein_geraet", TNichtDatei::LinkAufGeraet}),
+    [](const auto& info) { return std::string(info.param.first); });
+
+// A file whose settings file is a link keeps the link: the file behind it is replaced, with its
+// permissions.
+TEST_F(TEinstellungsDateiTest, LinkBleibtUndDieDateiDahinterBehaeltIhreRechte) {
+    ASSERT_TRUE(QDir().mkpath(Ordner()));
+    const QString ziel = m_Home.filePath("echte.ini");
+    ASSERT_TRUE(QFile(ziel).open(QIODevice::WriteOnly));
+    ASSERT_EQ(chmod(QFile::encodeName(ziel).constData(), 0600), 0);
+    ASSERT_TRUE(LinkAnlegen(ziel, EinstellungsDatei()));
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    ZuletztGeoeffnetVorne(ziel);
+    EXPECT_EQ(EintragsArt(EinstellungsDatei()), S_IFLNK);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(ziel).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ErwarteBitgleich(Lesen(), Gespeichert());
+    EXPECT_EQ(ZuletztGeoeffnetLesen(), QStringList{ziel});
+}
+
+// The list names each file by its absolute path with links resolved, so that it opens the same
+// file from any working folder; a name that cannot be made absolute is not put in, and a
+// relative one found in the file is passed over.
+TEST_F(TEinstellungsDateiTest, ZuletztGeoeffnetNurAbsoluteKanonischeNamen) {
+    const QString echt = m_Home.filePath("echt");
+    ASSERT_TRUE(QDir().mkpath(echt + "/unter"));
+    ASSERT_TRUE(LinkAnlegen(echt, m_Home.filePath("verweis")));
+    ASSERT_TRUE(QFile(echt + "/a.aktivkohle").open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(echt + "/b.aktivkohle").open(QIODevice::WriteOnly));
+    const QString vorher = QDir::currentPath();
+    const auto zurueck = qScopeGuard([&] { QDir::setCurrent(vorher); });
+
+    ZuletztGeoeffnetVorne(m_Home.filePath("verweis/unter/../a.aktivkohle"));
+    ASSERT_TRUE(QDir::setCurrent(echt));
+    ZuletztGeoeffnetVorne("b.aktivkohle");
+    EXPECT_EQ(ZuletztGeoeffnetLesen(),
+              (QStringList{echt + "/b.aktivkohle", echt + "/a.aktivkohle"}));
+
+    // A working folder deeper than the system can name (over 4096 characters): the name of a
+    // file in it cannot be made absolute.
+    const QString teil(200, QChar(u'o'));
+    for (int i = 0; i < 22; ++i) {
+        ASSERT_TRUE(QDir().mkdir(teil));
+        ASSERT_EQ(chdir(QFile::encodeName(teil).constData()), 0);
+    }
+    ASSERT_TRUE(QFile("tief.aktivkohle").open(QIODevice::WriteOnly));
+    ZuletztGeoeffnetVorne("tief.aktivkohle");
+    ASSERT_TRUE(QDir::setCurrent(vorher));
+    EXPECT_EQ(ZuletztGeoeffnetLesen(),
+              (QStringList{echt + "/b.aktivkohle", echt + "/a.aktivkohle"}));
+
+    // A relative name stored by hand is not offered.
+    DateiAnlegen("[ZuletztGeoeffnet]\nDateien=b.aktivkohle, " + QFile::encodeName(echt) +
+                 "/a.aktivkohle\n");
+    EXPECT_EQ(ZuletztGeoeffnetLesen(), QStringList{echt + "/a.aktivkohle"});
+}
 
 } // namespace
