@@ -259,8 +259,22 @@ std::optional<double> AnteilNachTagen(const TDurchbruchKurve& kurve, double tage
     if (!kurve.Modell || !std::isfinite(tage))
         return std::nullopt;
     const auto& m = *kurve.Modell;
-    const double t = (tage * SekundenProTag / (m.Dg + 1.0) - m.Tau + m.TauMin) / m.TauMin;
-    if (t < MusterZeit(m.Zeile, m.Zeile.Untergrenze) || t > MusterZeit(m.Zeile, m.Zeile.Obergrenze))
+    const double sekunden = tage * SekundenProTag;
+    double links = m.Zeile.Untergrenze;
+    double rechts = m.Zeile.Obergrenze;
+    // The ends of the curve, with room for the last digit of a time read off it.
+    constexpr double spiel = 1e-12;
+    const double anfang = DurchbruchSekunden(m, links);
+    const double ende = DurchbruchSekunden(m, rechts);
+    if (sekunden < anfang - spiel * std::abs(anfang) || sekunden > ende + spiel * std::abs(ende))
         return std::nullopt;
-    return MusterAnteil(m.Zeile, t);
+    // T rises strictly with C/C0, so does the time: bisection down to the spacing of doubles.
+    for (int schritt = 0; schritt < 60; ++schritt) {
+        const double mitte = 0.5 * (links + rechts);
+        if (DurchbruchSekunden(m, mitte) < sekunden)
+            links = mitte;
+        else
+            rechts = mitte;
+    }
+    return 0.5 * (links + rechts);
 }

@@ -139,41 +139,27 @@ std::optional<TStantonGrenzen> StantonGrenzen(double exponent, double biot) {
 const TMusterZeile* MusterZeile(double exponent, double biot) {
     if (!InBereich(exponent, biot))
         return nullptr;
-    // The exponents of the table in order; a band ends halfway to the next one.
-    const TMusterZeile* erste = Muster.data();
-    const TMusterZeile* const ende = Muster.data() + Muster.size();
-    while (true) {
-        const TMusterZeile* naechste = erste;
-        while (naechste != ende && naechste->Exponent == erste->Exponent)
-            ++naechste;
-        if (naechste == ende || exponent < 0.5 * (erste->Exponent + naechste->Exponent)) {
-            // Rows [erste, naechste) belong to this exponent, in rising Bi.
-            const TMusterZeile* zeile = erste;
-            while (zeile + 1 != naechste && biot >= 0.5 * (zeile->Biot + (zeile + 1)->Biot))
-                ++zeile;
-            return zeile;
-        }
-        erste = naechste;
+    // Where each exponent's band ends, written out: halfway sums of the tabulated exponents
+    // land a hair off in binary, and 0.075 would fall into the wrong band.
+    constexpr std::array<double, 9> bandEnde{0.075, 0.15, 0.25, 0.35, 0.45, 0.55, 0.65, 0.75, 0.85};
+    std::size_t band = 0;
+    while (band < bandEnde.size() && exponent >= bandEnde[band])
+        ++band;
+    // The rows of that exponent, in rising Bi; a Bi band ends halfway to the next row.
+    const TMusterZeile* zeile = Muster.data();
+    for (std::size_t b = 0; b < band; ++b) {
+        const double n = zeile->Exponent;
+        while (zeile->Exponent == n)
+            ++zeile;
     }
+    const TMusterZeile* const ende = Muster.data() + Muster.size();
+    while (zeile + 1 != ende && (zeile + 1)->Exponent == zeile->Exponent &&
+           biot >= 0.5 * (zeile->Biot + (zeile + 1)->Biot))
+        ++zeile;
+    return zeile;
 }
 
 double MusterZeit(const TMusterZeile& zeile, double anteil) {
     const auto& b = zeile.B;
     return b[0] + b[1] * std::pow(anteil, b[2]) + b[3] / (1.01 - std::pow(anteil, b[4]));
-}
-
-double MusterAnteil(const TMusterZeile& zeile, double t) {
-    double links = 0.0;
-    double rechts = 1.0;
-    if (t <= MusterZeit(zeile, links))
-        return links;
-    // 60 halvings bring the bracket below the spacing of doubles near 1.
-    for (int schritt = 0; schritt < 60; ++schritt) {
-        const double mitte = 0.5 * (links + rechts);
-        if (MusterZeit(zeile, mitte) < t)
-            links = mitte;
-        else
-            rechts = mitte;
-    }
-    return links;
 }

@@ -55,7 +55,3 @@ const TMusterZeile* MusterZeile(double exponent, double biot);
 
 // T(x); rises strictly with x on [0, 1).
 double MusterZeit(const TMusterZeile& zeile, double anteil);
-
-// The x in [0, 1) with T(x) = t, by bisection; 0 below T(0), just under 1 above the largest
-// T the row reaches.
-double MusterAnteil(const TMusterZeile& zeile, double t);
