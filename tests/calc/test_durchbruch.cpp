@@ -2,16 +2,13 @@
 // shape of the curves, fouling and the mixture step. The published cases are checked in
 // test_durchbruch_faelle.cpp.
 
+#include "DurchbruchBeispiel.h"
 #include "DurchbruchGemisch.h"
-#include "DurchbruchStoffe.h"
 #include "Konkurrenz.h"
-#include "Molmassen.h"
-#include "Stoffliste.h"
 
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -35,53 +32,9 @@ struct TFall {
     }
 };
 
-// Filtrasorb 400 (12x40) as in the published example: a bed of 8500 kg, 3.658 m across and
-// 1.8 m deep, 0.0316 m³/s at 10 °C.
-TDurchbruchEingabe KohleF400() {
-    TDurchbruchEingabe e;
-    e.Filterdurchmesser = 3.658;
-    e.Schuettdichte = 8500.0 / (std::numbers::pi / 4 * 3.658 * 3.658 * 1.8);
-    e.Korndurchmesser = 1.026;
-    e.ScheinbareDichte = 803.0;
-    e.Kornporositaet = 0.641;
-    e.Tortuositaet = 1.0;
-    e.Formfaktor = 1.5;
-    e.Temperatur = 10.0;
-    e.Spdfr = 4.0;
-    e.Zielwert = 5.0;
-    return e;
-}
-
-TDurchbruchStoff TCE(double konzentration = 200.0) {
-    return {"Trichlorethen", 0.23444884454710557,   0.416, konzentration, 131.39,
-            102.0,           TFoulingKlasse::Alkene};
-}
-
 // The published single-substance case: trichloroethene, constant pattern, about 300 days.
 TFall J4() {
-    return {KohleF400(), {TCE()}, 3600 * 0.0315597133636278, 8500.0};
-}
-
-// A catalogue substance of a water list with everything the curves need.
-TDurchbruchStoff Katalogstoff(const std::string& name, double konzentration) {
-    InitStofflisten();
-    for (const auto liste : {TListe::CKWBTX, TListe::PAK}) {
-        const auto& katalog = ListenBeschreibung(liste).Katalog;
-        for (const auto& eintrag : katalog) {
-            if (eintrag.Name != name)
-                continue;
-            const auto daten = DurchbruchStoffdaten(name);
-            return {name,
-                    eintrag.K,
-                    eintrag.N,
-                    konzentration,
-                    Molmasse(name).value_or(0.0),
-                    daten ? daten->Molvolumen : 0.0,
-                    daten ? daten->Klasse : TFoulingKlasse::Keine};
-        }
-    }
-    ADD_FAILURE() << name << " is in no water list";
-    return {};
+    return {KohleF400(), {BeispielTCE()}, BeispielVolumenstrom, BeispielAKInhalt};
 }
 
 // Every number a curve carries is finite.
@@ -531,7 +484,7 @@ TEST(DurchbruchFouling, UeberEinJahrGekennzeichnet) {
     EXPECT_LT(kurz.Fouling->Minuten / 1440, 365);
     EXPECT_FALSE(HatHinweis(kurz, TDurchbruchHinweisArt::FoulingUeberEinJahr));
 
-    fall.Stoffe[0] = TCE(20);
+    fall.Stoffe[0] = BeispielTCE(20);
     fall.Eingabe.Zielwert = 1;
     const auto lang = fall.Kurve();
     ASSERT_TRUE(lang.Fouling);
@@ -676,14 +629,7 @@ TEST(DurchbruchGemisch, OhneMolmasseAllein) {
 // all in the order of their 5 % times.
 TEST(DurchbruchGemisch, ZwoelfStoffe) {
     auto fall = CkwBtxWasser();
-    fall.Stoffe.clear();
-    double c = 5;
-    for (const auto* name : {"Benzol", "Toluol", "Xylol", "Chlorbenzol", "cis 1,2 Dichlorethen",
-                             "Trichlormethan", "1,1,1 Trichlorethan", "Trichlorethen",
-                             "Tetrachlorethen", "MTBE", "Naphthalin", "Phenol"}) {
-        fall.Stoffe.push_back(Katalogstoff(name, c));
-        c += 7;
-    }
+    fall.Stoffe = ZwoelfStoffeWasser();
     const auto ergebnis = fall.Rechne();
     ASSERT_EQ(ergebnis.Stoffe.size(), 12u);
     for (std::size_t i = 0; i < ergebnis.Stoffe.size(); ++i) {
