@@ -3,6 +3,7 @@
 #include "FormatSignifikant.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -22,6 +23,13 @@ std::string Zahl(double wert) {
 
 bool Positiv(double wert) {
     return std::isfinite(wert) && wert > 0.0;
+}
+
+bool AllePositiv(std::initializer_list<double> werte) {
+    for (const double wert : werte)
+        if (!Positiv(wert))
+            return false;
+    return true;
 }
 
 bool PositivOderLeer(const std::optional<double>& wert) {
@@ -71,6 +79,9 @@ TDurchbruchPunkt Punkt(const TDurchbruchModell& modell, const TDurchbruchBett& b
         return punkt;
     const double bettvolumen = sekunden / bett.Ebct;
     const double durchsatz = bettvolumen / bett.Schuettdichte;
+    // Extreme inputs can take a quotient beyond the range of doubles: then no figures.
+    if (!AllePositiv({bettvolumen, durchsatz, 1000.0 / durchsatz, bett.AKInhalt / sekunden}))
+        return punkt;
     punkt.Tage = sekunden / SekundenProTag;
     punkt.Bettvolumen = bettvolumen;
     punkt.Durchsatz = durchsatz;
@@ -107,6 +118,10 @@ TDurchbruchBettErgebnis DurchbruchBett(const TDurchbruchEingabe& e, double volum
     bett.Volumenstrom = volumenstrom;
     bett.AKInhalt = akInhalt;
     bett.Schuettdichte = e.Schuettdichte;
+    if (!AllePositiv({bett.Wasser.Dichte, bett.Wasser.Viskositaet, bett.Porositaet, bett.Ebct,
+                      bett.Geschwindigkeit, bett.Laenge}))
+        return {std::nullopt, "Die Angaben zu Filter und Durchfluss ergeben kein rechenbares Bett "
+                              "(Werte außerhalb jedes sinnvollen Bereichs)."};
     return {bett, {}};
 }
 
@@ -162,6 +177,10 @@ TDurchbruchKurve DurchbruchEinzeln(const TDurchbruchEingabe& e, const TDurchbruc
     kinetik.Ds = e.Ds ? *e.Ds
                       : Oberflaechendiffusion(e.Spdfr, e.Kornporositaet, kinetik.Diffusion, c0,
                                               e.Tortuositaet, e.ScheinbareDichte, q0Rein);
+    if (!AllePositiv({kinetik.Kf, kinetik.Ds}) ||
+        !std::isfinite(kinetik.Diffusion + kinetik.Reynolds + kinetik.Schmidt))
+        return Abgelehnt(std::move(kurve), "Die Stoffübergangskoeffizienten sind für diese "
+                                           "Eingaben nicht bestimmbar.");
     kurve.Kinetik = kinetik;
     if (!e.Kf && (kinetik.Reynolds >= GroessteReynoldszahl ||
                   kinetik.Schmidt <= KleinsteSchmidtzahl || kinetik.Schmidt >= GroessteSchmidtzahl))
@@ -193,7 +212,7 @@ TDurchbruchKurve DurchbruchEinzeln(const TDurchbruchEingabe& e, const TDurchbruc
     m.Dg = dgRein * faktor;
     m.Bi = kinetik.Kf * radius * (1.0 - eps) / (kinetik.Ds * m.Dg * eps);
     m.St = kinetik.Kf * (1.0 - eps) * bett.Ebct / radius;
-    if (!std::isfinite(m.Bi) || !std::isfinite(m.St))
+    if (!AllePositiv({m.K, m.Q0, m.Dg, m.Bi, m.St}))
         return Abgelehnt(std::move(kurve), "Die Kennzahlen des Modells sind nicht bestimmbar.");
     const auto grenzen = StantonGrenzen(stoff.N, m.Bi);
     const auto* zeile = MusterZeile(stoff.N, m.Bi);
@@ -211,6 +230,8 @@ TDurchbruchKurve DurchbruchEinzeln(const TDurchbruchEingabe& e, const TDurchbruc
     m.EbctMtz = m.EbctMin * (MusterZeit(*zeile, 0.95) - MusterZeit(*zeile, 0.05));
     m.LaengeMin = bett.Geschwindigkeit * m.EbctMin;
     m.LaengeMtz = bett.Geschwindigkeit * m.EbctMtz;
+    if (!AllePositiv({m.EbctMin, m.EbctMtz, m.LaengeMin, m.LaengeMtz, m.Tau, m.TauMin}))
+        return Abgelehnt(std::move(kurve), "Die Kennzahlen des Modells sind nicht bestimmbar.");
     kurve.Modell = m;
 
     if (m.St >= m.StMin) {
@@ -249,7 +270,7 @@ TDurchbruchKurve DurchbruchEinzeln(const TDurchbruchEingabe& e, const TDurchbruc
     for (int prozent = von; prozent <= bis; ++prozent) {
         const double anteil = prozent / 100.0;
         const double sekunden = DurchbruchSekunden(m, anteil);
-        if (sekunden > 0.0)
+        if (sekunden > 0.0 && std::isfinite(sekunden / bett.Ebct))
             kurve.Kurve.push_back({anteil, sekunden / SekundenProTag, sekunden / bett.Ebct});
     }
     return kurve;

@@ -335,6 +335,44 @@ const TGrenzfall Grenzfaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Durchbruch, TGrenzfaelle, ::testing::ValuesIn(Grenzfaelle),
                          [](const auto& info) { return std::string(info.param.Fall); });
 
+// Inputs at the ends of the range of doubles, on clean and fouled carbon: either a refusal
+// with its reason or figures, never a number that is not finite.
+TEST(Durchbruch, ExtremeEingabenOhneNaN) {
+    using TAenderung = std::function<void(TFall&, double)>;
+    const std::vector<std::pair<const char*, TAenderung>> aenderungen = {
+        {"concentration", [](TFall& f, double w) { f.Stoffe[0].Konzentration = w; }},
+        {"K", [](TFall& f, double w) { f.Stoffe[0].K = w; }},
+        {"molar volume", [](TFall& f, double w) { f.Stoffe[0].Molvolumen = w; }},
+        {"flow", [](TFall& f, double w) { f.Volumenstrom = w; }},
+        {"carbon mass", [](TFall& f, double w) { f.AKInhalt = w; }},
+        {"filter diameter", [](TFall& f, double w) { f.Eingabe.Filterdurchmesser = w; }},
+        {"grain diameter", [](TFall& f, double w) { f.Eingabe.Korndurchmesser = w; }},
+        {"bulk density", [](TFall& f, double w) { f.Eingabe.Schuettdichte = w; }},
+        {"kf", [](TFall& f, double w) { f.Eingabe.Kf = w; }},
+        {"Ds", [](TFall& f, double w) { f.Eingabe.Ds = w; }},
+        {"SPDFR", [](TFall& f, double w) { f.Eingabe.Spdfr = w; }},
+        {"viscosity", [](TFall& f, double w) { f.Eingabe.WasserViskositaet = w; }},
+        {"density", [](TFall& f, double w) { f.Eingabe.WasserDichte = w; }},
+        {"objective", [](TFall& f, double w) { f.Eingabe.Zielwert = w; }},
+    };
+    for (const auto& [name, aendern] : aenderungen) {
+        for (const double wert : {1e-300, 1e-30, 1e-6, 1e6, 1e30, 1e300, -1.0, 0.0}) {
+            for (const auto wasser : {TFoulingWasser::Keines, TFoulingWasser::Rhein}) {
+                SCOPED_TRACE(std::string(name) + " = " + std::to_string(wert) + ", fouling " +
+                             FoulingWasserName(wasser));
+                auto fall = J4();
+                fall.Eingabe.Fouling = wasser;
+                aendern(fall, wert);
+                const auto k = fall.Kurve();
+                ExpectEndlich(k);
+                EXPECT_FALSE(k.Grund.empty());
+                EXPECT_EQ(k.Status == TDurchbruchStatus::Abgelehnt, !k.Modell);
+                EXPECT_EQ(k.Status == TDurchbruchStatus::Abgelehnt, !k.P50);
+            }
+        }
+    }
+}
+
 // Every exponent band and a spread of Biot numbers, on a bed long enough for the constant
 // pattern: at least 50 points rising in C/C0, time and bed volumes, and the time read back.
 struct TFormfall {
