@@ -66,7 +66,8 @@ enum class TDurchbruchHinweisArt {
     FoulingImGemisch,    // fouling applied to the mixture's reduced constant
     Ueberhoehung,        // the mixture's overshoot is not part of the curve
     GemischUnsicher,     // the zone equations of the breakthrough order had several solutions
-    NichtImGemisch,      // left out of the breakthrough order
+    Einzelstoff,         // in a mixture: the curve of the substance alone
+    NichtImGemisch,      // in a mixture, but left out of the breakthrough order
     ZielNichtErreicht,   // the objective is not below the inlet concentration
 };
 
@@ -178,4 +179,6 @@ inline constexpr const char* DurchbruchGrenzen =
     "Modell des konstanten Musters mit Oberflächendiffusion: ein Stoff, gleichbleibender "
     "Zulauf, Freundlich-Isotherme; Gemische nur über die verminderte Konstante des zuerst "
     "durchbrechenden Stoffs. Die Zeiten hängen an den Korrelationen und am gewählten SPDFR. "
-    "Mit Fouling kommt der 5-%-Durchbruch 15 bis 21 % früher als berechnet.";
+    "Fouling: wenige Wässer mit je einer Kohle, über ein Jahr hinaus nicht belegt, Pestizide "
+    "pauschal mit 5 % der Kapazität; mit Fouling kommt der 5-%-Durchbruch 15 bis 21 % früher "
+    "als berechnet.";

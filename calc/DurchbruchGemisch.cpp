@@ -53,14 +53,8 @@ TDurchbruchErgebnis Durchbruchskurven(const TDurchbruchEingabe& eingabe,
     std::vector<TKonkurrenzEingabe> eingaben;
     std::vector<std::size_t> herkunft;
     for (std::size_t i = 0; i < stoffe.size(); ++i) {
-        if (!TaugtFuerReihenfolge(stoffe[i])) {
-            if (stoffe.size() > 1 && stoffe[i].Konzentration > 0.0)
-                ergebnis.Stoffe[i].Hinweise.push_back(
-                    {TDurchbruchHinweisArt::NichtImGemisch,
-                     "Ohne Molmasse oder brauchbare Freundlich-Konstanten nicht in der "
-                     "Durchbruchsreihenfolge: die Kurve gilt für den Stoff allein."});
+        if (!TaugtFuerReihenfolge(stoffe[i]))
             continue;
-        }
         eingaben.push_back({stoffe[i].Name, stoffe[i].K, stoffe[i].N, stoffe[i].Molmasse,
                             stoffe[i].Konzentration});
         herkunft.push_back(i);
@@ -71,21 +65,21 @@ TDurchbruchErgebnis Durchbruchskurven(const TDurchbruchEingabe& eingabe,
     if (reihenfolge && reihenfolge->Stoffe.size() > 1) {
         // Konkurrenz returns names, not indices: match each to the first unused input.
         std::vector<bool> vergeben(stoffe.size(), false);
-        std::optional<std::size_t> erster;
+        std::optional<std::size_t> vorn;
         for (const auto& gleichgewicht : reihenfolge->Stoffe) {
             for (const auto i : herkunft) {
                 if (vergeben[i] || stoffe[i].Name != gleichgewicht.Name)
                     continue;
                 vergeben[i] = true;
                 ergebnis.Stoffe[i].Gleichgewicht = gleichgewicht;
-                if (!erster)
-                    erster = i;
+                if (!vorn)
+                    vorn = i;
                 break;
             }
         }
-        if (erster) {
-            const auto& stoff = stoffe[*erster];
-            const auto& gleichgewicht = *ergebnis.Stoffe[*erster].Gleichgewicht;
+        if (vorn) {
+            const auto& stoff = stoffe[*vorn];
+            const auto& gleichgewicht = *ergebnis.Stoffe[*vorn].Gleichgewicht;
             auto reduziert = stoff;
             reduziert.K = GemischKonstante(stoff.N, stoff.Konzentration, gleichgewicht.BeladungZone,
                                            gleichgewicht.Ueberhoehung * stoff.Konzentration);
@@ -109,7 +103,33 @@ TDurchbruchErgebnis Durchbruchskurven(const TDurchbruchEingabe& eingabe,
                     {TDurchbruchHinweisArt::FoulingImGemisch,
                      "Fouling ist auf die verminderte Konstante des Gemischs angewandt; das ist "
                      "an keinem veröffentlichten Fall geprüft."});
-            ergebnis.Stoffe[*erster] = std::move(kurve);
+            ergebnis.Stoffe[*vorn] = std::move(kurve);
+        }
+    }
+
+    // In a mixture every other curve says that it is the substance alone.
+    std::optional<std::size_t> erster;
+    for (std::size_t i = 0; i < ergebnis.Stoffe.size(); ++i)
+        if (ergebnis.Stoffe[i].Gemisch)
+            erster = i;
+    if (erster) {
+        for (std::size_t i = 0; i < ergebnis.Stoffe.size(); ++i) {
+            auto& kurve = ergebnis.Stoffe[i];
+            if (i == *erster || kurve.Status == TDurchbruchStatus::Abgelehnt)
+                continue;
+            if (kurve.Gleichgewicht)
+                kurve.Hinweise.push_back(
+                    {TDurchbruchHinweisArt::Einzelstoff,
+                     "Einzelstoffkurve: der Stoff allein auf der Kohle, ohne die Konkurrenz im "
+                     "Gemisch."});
+            else
+                kurve.Hinweise.push_back(
+                    {TDurchbruchHinweisArt::NichtImGemisch,
+                     TaugtFuerReihenfolge(stoffe[i])
+                         ? "Zulauf bis 0,9 µg/l: nicht in der Durchbruchsreihenfolge; die Kurve "
+                           "gilt für den Stoff allein."
+                         : "Ohne Molmasse oder brauchbare Freundlich-Konstanten nicht in der "
+                           "Durchbruchsreihenfolge: die Kurve gilt für den Stoff allein."});
         }
     }
 

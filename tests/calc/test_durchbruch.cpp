@@ -335,6 +335,29 @@ const TGrenzfall Grenzfaelle[] = {
 INSTANTIATE_TEST_SUITE_P(Durchbruch, TGrenzfaelle, ::testing::ValuesIn(Grenzfaelle),
                          [](const auto& info) { return std::string(info.param.Fall); });
 
+// With the surface diffusivity from SPDFR, the capacity cancels out of the Biot number:
+// Bi = Sh tau_p / (2 SPDFR eps_p) with Sh = 2 R kf / D_L, whatever K and C0; fouling divides
+// it by K/K0, as Ds keeps its clean value.
+TEST(Durchbruch, BiotzahlOhneKundC0) {
+    for (const double k : {0.05, 0.23444884454710557, 3.0})
+        for (const double c0 : {1.0, 200.0, 5000.0})
+            for (const auto wasser : {TFoulingWasser::Keines, TFoulingWasser::Karlsruhe}) {
+                SCOPED_TRACE("K " + std::to_string(k) + ", C0 " + std::to_string(c0));
+                auto fall = J4();
+                fall.Stoffe[0].K = k;
+                fall.Stoffe[0].Konzentration = c0;
+                fall.Eingabe.Fouling = wasser;
+                const auto kurve = fall.Kurve();
+                ASSERT_TRUE(kurve.Modell && kurve.Kinetik) << kurve.Grund;
+                const auto& e = fall.Eingabe;
+                const double sh =
+                    1e-3 * e.Korndurchmesser * kurve.Kinetik->Kf / kurve.Kinetik->Diffusion;
+                const double faktor = kurve.Fouling ? kurve.Fouling->Faktor : 1.0;
+                const double bi = sh * e.Tortuositaet / (2 * e.Spdfr * e.Kornporositaet) / faktor;
+                EXPECT_NEAR(kurve.Modell->Bi, bi, 1e-9 * bi);
+            }
+}
+
 // Inputs at the ends of the range of doubles, on clean and fouled carbon: either a refusal
 // with its reason or figures, never a number that is not finite.
 TEST(Durchbruch, ExtremeEingabenOhneNaN) {
@@ -627,6 +650,7 @@ TEST(DurchbruchGemisch, ErsterStoffUeberSeineZone) {
         }
         if (k.Gemisch)
             continue;
+        EXPECT_TRUE(HatHinweis(k, TDurchbruchHinweisArt::Einzelstoff));
         for (const auto& s : fall.Stoffe) {
             if (s.Name != k.Name)
                 continue;
@@ -648,19 +672,26 @@ TEST(DurchbruchGemisch, FoulingAufDieVerminderteKonstante) {
     EXPECT_TRUE(HatHinweis(gemisch, TDurchbruchHinweisArt::FoulingImGemisch));
 }
 
-TEST(DurchbruchGemisch, OhneMolmasseAllein) {
-    auto fall = CkwBtxWasser();
-    fall.Stoffe[1].Molmasse = 0;
-    const auto ergebnis = fall.Rechne();
-    int gemischt = 0;
-    for (const auto& k : ergebnis.Stoffe) {
-        gemischt += k.Gemisch;
-        if (k.Name == fall.Stoffe[1].Name) {
+// A substance the breakthrough order leaves out (no molar mass; a trace the pass leaves out)
+// keeps its single-substance curve and says why it is not in the mixture.
+TEST(DurchbruchGemisch, NichtInDerReihenfolge) {
+    for (const auto& [fall, aendern] :
+         std::vector<std::pair<const char*, std::function<void(TDurchbruchStoff&)>>>{
+             {"no molar mass", [](TDurchbruchStoff& s) { s.Molmasse = 0; }},
+             {"trace", [](TDurchbruchStoff& s) { s.Konzentration = 0.5; }}}) {
+        SCOPED_TRACE(fall);
+        auto gemisch = CkwBtxWasser();
+        aendern(gemisch.Stoffe[1]);
+        const auto ergebnis = gemisch.Rechne();
+        Gemischkurve(ergebnis);
+        for (const auto& k : ergebnis.Stoffe) {
+            if (k.Name != gemisch.Stoffe[1].Name)
+                continue;
             EXPECT_FALSE(k.Gleichgewicht);
+            EXPECT_NE(k.Status, TDurchbruchStatus::Abgelehnt) << k.Grund;
             EXPECT_TRUE(HatHinweis(k, TDurchbruchHinweisArt::NichtImGemisch));
         }
     }
-    EXPECT_EQ(gemischt, 1);
 }
 
 // Twelve substances of the two water lists at once: every curve finite, one mixture curve,
