@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them all, printing one table: the calculation
-# pass in the core and in the main window, the number text, the breakthrough order, the two
-# reports, case files, the batch program, reading the settings and closing the window with
-# settings files at the size limit, and the start-up time and memory beside a bare Qt window
+# pass in the core and in the main window, the number text, the breakthrough order, the
+# breakthrough curves with mass transfer, the two reports, case files, the batch program,
+# reading the settings and closing the window with settings files at the size limit, and the start-up time and memory beside a bare Qt window
 # and on those settings files (offscreen, and under Xvfb when xvfb-run is installed). Medians
 # of 5 repetitions; start-up medians of 11 starts.
 # Usage: bench/alle.sh [build folder]   (default build-bench; machine should be quiet)
@@ -11,8 +11,8 @@ wurzel="$(cd "$(dirname "$0")/.." && pwd)"
 bau="${1:-$wurzel/build-bench}"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)" \
-    --target bench_calc bench_konkurrenz bench_fenster bench_bericht bench_faelle bench_start \
-    bench_stapel bench_einstellungen >/dev/null
+    --target bench_calc bench_konkurrenz bench_durchbruch bench_fenster bench_bericht \
+    bench_faelle bench_start bench_stapel bench_einstellungen >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 konfiguration="$(mktemp -d)"
@@ -40,6 +40,9 @@ gb bench_calc 's#^\| Durchlauf/([A-Za-z]+)#| pass in the core, \1#;
                s#^\| Formatieren#| FormatSignifikant, one number#'
 gb bench_konkurrenz 's#^\| Fall/([A-Za-z]+)#| breakthrough order, full case, \1#;
                      s#^\| Spurenfall#| breakthrough order, traces beside large ones (Luft)#'
+gb bench_durchbruch 's#^\| EinStoff/([A-Za-z]+)#| breakthrough curves, one substance (\1)#;
+                     s#^\| ZwoelfStoffe/([A-Za-z]+)#| breakthrough curves, 12-substance water (\1)#;
+                     s#sauber#clean carbon#; s#Rhein#Rhine water fouling#'
 gb bench_fenster 's#^\| Berechnen/Durchlauf_([A-Za-z]+)#| pass in the window (method only), \1#;
                   s#^\| Berechnen/Klick_([A-Za-z]+)#| click on "Berechnen", \1#;
                   s#^\| Berechnen/Gezeichnet_([A-Za-z]+)#| click with the whole repaint, \1#'
