@@ -6,14 +6,11 @@
 #include <cmath>
 #include <string_view>
 
+using namespace Tabellenform;
+
 namespace {
 
-constexpr int SpalteName = 0;
-constexpr int SpalteKonzentration = 1;
-constexpr int SpalteFracht = 2;
-constexpr int SpalteBeladung = 3;
-constexpr int SpalteVerbrauch = 4;
-constexpr int ErsteStoffzeile = 2;
+TDurchlaufWerte Letzter;
 
 // Cuts a message to `zeichen` characters (UTF-8 aware, so no character is split).
 std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
@@ -63,27 +60,29 @@ std::optional<long double> JahresKosten(double summeVerbrauch, double preis) {
 }
 
 int TabellenZeilen(TListe liste) {
-    return ListenLaenge(liste) + 3;
+    return ListenLaenge(liste) + Rahmenzeilen;
 }
 
 void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
     ListeLaden(liste);
     const TListenBeschreibung& titel = ListenBeschreibung(liste);
-    const char* kopf0[] = {titel.TitelZeile1, "Konzentration", "Fracht", "Beladung",
-                           "AK-Verbrauch"};
-    const char* kopf1[] = {titel.TitelZeile2, titel.Einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"};
-    for (int spalte = 0; spalte < 5; ++spalte) {
-        fenster.SetzeZelle(spalte, 0, kopf0[spalte]);
-        fenster.SetzeZelle(spalte, 1, kopf1[spalte]);
-    }
+    const std::string kopf[Kopfzeilen][Spalten] = {
+        {titel.TitelZeile1, "Konzentration", "Fracht", "Beladung", "AK-Verbrauch"},
+        {titel.TitelZeile2, titel.Einheit, "[kg/Tag]", "[Gew.-%]", "[kg/Tag]"}};
+    for (int zeile = 0; zeile < Kopfzeilen; ++zeile)
+        for (int spalte = 0; spalte < Spalten; ++spalte)
+            fenster.SetzeZelle(spalte, zeile, kopf[zeile][spalte]);
     for (int i = 1; i <= AnzahlStoffe; ++i) {
-        fenster.SetzeZelle(SpalteName, i + 1, AktuelleStoffe[i].Name);
-        fenster.SetzeZelle(SpalteKonzentration, i + 1, "0");
+        fenster.SetzeZelle(SpalteName, Stoffzeile(i - 1), AktuelleStoffe[i].Name);
+        fenster.SetzeZelle(SpalteKonzentration, Stoffzeile(i - 1), "0");
     }
-    fenster.SetzeZelle(SpalteName, AnzahlStoffe + 2, "Summen");
+    fenster.SetzeZelle(SpalteName, Stoffzeile(AnzahlStoffe), "Summen");
 }
 
-TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
+namespace {
+
+// The pass itself; BerechnungsDurchlauf keeps what it returns.
+TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     TDurchlaufWerte werte;
     const std::string trenner = fenster.Dezimaltrenner();
     double summeKonzentration = 0.0;
@@ -92,7 +91,7 @@ TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
 
     const int zeilen = fenster.Zeilenzahl();
     for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
-        for (int spalte = SpalteFracht; spalte <= SpalteVerbrauch; ++spalte)
+        for (int spalte = SpalteFracht; spalte < Spalten; ++spalte)
             fenster.SetzeZelle(spalte, zeile, "");
 
     double volumenstrom = 100.0;
@@ -114,9 +113,17 @@ TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
         return werte;
     }
 
+    // Molar masses come from the list the working list was loaded from.
+    const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
     for (int i = 1; i <= AnzahlStoffe; ++i) {
-        TStoffDaten& stoff = AktuelleStoffe[i];
-        const int zeile = i + 1;
+        TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
+        const int zeile = Stoffzeile(i - 1);
+        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back();
+        ergebnis.Stoff = stoff.Name;
+        ergebnis.K = stoff.K;
+        ergebnis.N = stoff.N;
+        if (static_cast<std::size_t>(i) <= katalog.size())
+            ergebnis.Molmasse = katalog[static_cast<std::size_t>(i) - 1].Molmasse;
         const auto gelesen = TextZuDouble(fenster.Zelle(SpalteKonzentration, zeile), trenner);
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {
@@ -128,7 +135,8 @@ TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
             stoff.Konzentration = 0.0;
             fenster.Informationsdialog(Gekuerzt("Fehler in Konzentration von " + stoff.Name, 48));
         }
-        if (stoff.Konzentration <= 0.9) {
+        ergebnis.Konzentration = stoff.Konzentration;
+        if (stoff.Konzentration <= Berechnungsschwelle) {
             fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
             continue;
         }
@@ -143,12 +151,16 @@ TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
         fenster.SetzeZelle(SpalteBeladung, zeile, FormatSignifikant(2, stoff.Beladung, trenner));
         fenster.SetzeZelle(SpalteVerbrauch, zeile, FormatSignifikant(2, stoff.Verbrauch, trenner));
 
+        ergebnis.Berechnet = true;
+        ergebnis.Fracht = stoff.Fracht;
+        ergebnis.Beladung = stoff.Beladung;
+        ergebnis.Verbrauch = stoff.Verbrauch;
         summeKonzentration += stoff.Konzentration;
         summeFracht += stoff.Fracht;
         summeVerbrauch += stoff.Verbrauch;
     }
 
-    const int summenzeile = zeilen - 1;
+    const int summenzeile = Summenzeile(zeilen);
     fenster.SetzeZelle(SpalteKonzentration, summenzeile,
                        FormatGanzzahlig(summeKonzentration, trenner));
     fenster.SetzeZelle(SpalteFracht, summenzeile, FormatSignifikant(2, summeFracht, trenner));
@@ -175,6 +187,18 @@ TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
 
     fenster.SetzeStandzeitBeschriftung(StandzeitBeschriftung(*akInhalt));
     return werte;
+}
+
+} // namespace
+
+TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
+    TDurchlaufWerte werte = Durchlauf(fenster);
+    Letzter = werte;
+    return werte;
+}
+
+const TDurchlaufWerte& LetzterDurchlauf() {
+    return Letzter;
 }
 
 std::string StandzeitBeschriftung(int akInhalt) {

@@ -13,6 +13,37 @@
 
 enum class TFeld { Volumenstrom, AKInhalt, Standzeit, Kosten };
 
+// The shape of the result table, the one description every writer and reader of its cells
+// uses. Rows and columns are counted from 0: two heading rows, one row per substance of the
+// list (entry i of the working list in row i + 1), and the sums row last.
+namespace Tabellenform {
+inline constexpr int Spalten = 5;
+inline constexpr int SpalteName = 0;
+inline constexpr int SpalteKonzentration = 1;
+inline constexpr int SpalteFracht = 2;
+inline constexpr int SpalteBeladung = 3;
+inline constexpr int SpalteVerbrauch = 4;
+inline constexpr int Kopfzeilen = 2;
+inline constexpr int ErsteStoffzeile = Kopfzeilen;
+// Rows that are no substance: the headings and the sums.
+inline constexpr int Rahmenzeilen = Kopfzeilen + 1;
+
+// The row of the substance at `platz` in its list, counted from 0.
+constexpr int Stoffzeile(int platz) {
+    return ErsteStoffzeile + platz;
+}
+constexpr int Summenzeile(int zeilen) {
+    return zeilen - 1;
+}
+constexpr bool IstKopfzeile(int zeile) {
+    return zeile < Kopfzeilen;
+}
+} // namespace Tabellenform
+
+// Only a substance whose rounded concentration lies above this is computed; the competitive
+// model leaves the others out too.
+inline constexpr double Berechnungsschwelle = 0.9;
+
 class TBerechnungsFenster {
 public:
     virtual ~TBerechnungsFenster() = default;
@@ -48,7 +79,7 @@ double FreundlichBeladung(double K, double N, double c);
 // "Summen". The caller has emptied the table and given it the list's row count before.
 void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste);
 
-// Row count of the table for a list: its substances plus two header rows and the sums row.
+// Row count of the table for a list: its substances plus the two heading rows and the sums row.
 int TabellenZeilen(TListe liste);
 
 // Service life (days) and yearly carbon cost (Euro/Jahr) from a pass's consumption sum,
@@ -64,9 +95,25 @@ std::vector<std::string> ErsteZellenJeZeile(std::string_view text);
 
 // The caption in front of the service life for a carbon mass, as the pass writes it.
 std::string StandzeitBeschriftung(int akInhalt);
-// The numbers behind the sums row and the two result fields of one pass, for callers that
-// pass them on as numbers. Nothing where the pass wrote no number.
+// One substance row of a pass: the working list's entry with what the pass computed of it.
+struct TStoffErgebnis {
+    std::string Stoff;
+    double K = 0.0;
+    double N = 0.0;
+    double Molmasse = 0.0;      // g/mol, from the list; 0 where it has none
+    double Konzentration = 0.0; // as rounded by the pass; 0 for a text that is no number
+    // Only a substance whose rounded concentration exceeds Berechnungsschwelle is computed.
+    bool Berechnet = false;
+    double Fracht = 0.0;    // kg/Tag
+    double Beladung = 0.0;  // Gew.-%
+    double Verbrauch = 0.0; // kg/Tag
+};
+
+// What one pass computed, as numbers: every substance row in the list's order, the sums row
+// and the two result fields. The rows are missing, and the sums are nothing, where the pass
+// stopped before them (a carbon mass that is no number).
 struct TDurchlaufWerte {
+    std::vector<TStoffErgebnis> Stoffe;
     std::optional<double> SummeKonzentration;
     std::optional<double> SummeFracht;
     std::optional<double> SummeVerbrauch;
@@ -75,6 +122,10 @@ struct TDurchlaufWerte {
 };
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
-// every row and writes the table, the two result fields and the caption. The per-substance
-// numbers are left in the working list.
+// every row and writes the table, the two result fields and the caption. Returns what it
+// computed; the working list holds the same per-substance numbers afterwards.
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster);
+
+// What the last pass (over any window) returned; empty before the first. For callers that did
+// not run the pass themselves and hold no value of it.
+const TDurchlaufWerte& LetzterDurchlauf();

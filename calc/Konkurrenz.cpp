@@ -1,7 +1,6 @@
 #include "Konkurrenz.h"
 
 #include "Berechnung.h"
-#include "Molmassen.h"
 #include "Stoffliste.h"
 #include "Zahlen.h"
 
@@ -20,7 +19,6 @@ struct TMolar {
     double Molmasse = 0.0;
 };
 
-constexpr double GueltigeUntergrenze = 0.9;
 constexpr double GleichStark = 1e-9;
 
 template <typename TZahl> bool Endlich(TZahl wert) {
@@ -382,7 +380,7 @@ std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe
     for (const auto& stoff : stoffe) {
         if (!Endlich(stoff.Konzentration))
             return std::nullopt;
-        if (stoff.Konzentration <= GueltigeUntergrenze)
+        if (stoff.Konzentration <= Berechnungsschwelle)
             continue;
         const auto m = Molar(stoff);
         if (!m)
@@ -506,21 +504,31 @@ std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe
     return ergebnis;
 }
 
-std::vector<TKonkurrenzEingabe> KonkurrenzEingaben() {
+std::vector<TKonkurrenzEingabe> KonkurrenzEingaben(const TDurchlaufWerte& durchlauf) {
     std::vector<TKonkurrenzEingabe> eingaben;
-    for (int i = 1; i <= AnzahlStoffe; ++i) {
-        const auto& stoff = AktuelleStoffe[i];
-        eingaben.push_back({stoff.Name, stoff.K, stoff.N, Molmasse(stoff.Name).value_or(0.0),
-                            stoff.Konzentration});
-    }
+    eingaben.reserve(durchlauf.Stoffe.size());
+    for (const TStoffErgebnis& stoff : durchlauf.Stoffe)
+        eingaben.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Molmasse, stoff.Konzentration});
     return eingaben;
 }
 
-std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster) {
+std::vector<TKonkurrenzEingabe> KonkurrenzEingaben() {
+    std::vector<TKonkurrenzEingabe> eingaben;
+    for (const TKatalogEintrag& stoff : ListenBeschreibung(GeladeneListe()).Katalog)
+        eingaben.push_back({stoff.Name, stoff.K, stoff.N, stoff.Molmasse, 0.0});
+    return eingaben;
+}
+
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster,
+                                                           const TDurchlaufWerte& durchlauf) {
     const std::string trenner = fenster.Dezimaltrenner();
     const auto volumenstrom = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner);
     const auto akInhalt = TextZuInteger(fenster.FeldText(TFeld::AKInhalt));
     if (!volumenstrom || !akInhalt)
         return std::nullopt;
-    return Konkurrenz(KonkurrenzEingaben(), *volumenstrom, *akInhalt);
+    return Konkurrenz(KonkurrenzEingaben(durchlauf), *volumenstrom, *akInhalt);
+}
+
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster) {
+    return KonkurrenzDesDurchlaufs(fenster, LetzterDurchlauf());
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TBerechnungsFenster;
+struct TDurchlaufWerte;
 
 struct TKonkurrenzEingabe {
     std::string Name;
@@ -56,21 +57,26 @@ inline constexpr const char* KonkurrenzHinweis =
     "natürliche organische Wasserinhaltsstoffe, Luftfeuchte und Temperatur sind nicht "
     "berücksichtigt. Der tatsächliche Durchbruch kommt früher.";
 
-// Substances at or below 0.9 are left out, as in the calculation pass. Nothing for a flow that
-// is not positive, a negative carbon mass or hold-up, no substance above 0.9, or constants the
-// model cannot take (K, M not positive, N outside (0, 1], anything not finite).
+// Substances at or below Berechnungsschwelle are left out, as in the calculation pass. Nothing
+// for a flow that is not positive, a negative carbon mass or hold-up, no substance above it, or
+// constants the model cannot take (K, M not positive, N outside (0, 1], anything not finite).
 // `holdup` is the fluid held in the bed per kg of carbon (bed porosity ÷ bulk density, m³/kg);
 // it delays every front without changing the zones.
 std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe> stoffe,
                                               double volumenstrom, double akInhalt,
                                               double holdup = 0.0);
 
-// The working list's substances with their molar masses, as the last pass left them.
+// A pass's substances with their constants, molar masses and rounded concentrations.
+std::vector<TKonkurrenzEingabe> KonkurrenzEingaben(const TDurchlaufWerte& durchlauf);
+// The substances of the list last loaded into the working list, every concentration 0.
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben();
 
-// The figures for a window's last pass: the working list's rounded concentrations, the flow
-// and the carbon mass as its fields hold them, no hold-up. Nothing where either field holds no
+// The figures for a window's pass: the pass's rounded concentrations, the flow and the carbon
+// mass as the window's fields hold them, no hold-up. Nothing where either field holds no
 // number (the pass then computed nothing, or with a stand-in flow the window has not shown).
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster,
+                                                           const TDurchlaufWerte& durchlauf);
+// The same for the last pass that ran, over whichever window.
 std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster);
 
 // Adsorbed solution theory on its own: the loadings (Gew.-%) of a mixture at the given

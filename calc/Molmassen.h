@@ -1,9 +1,9 @@
 #pragma once
-// Molar masses of the catalogue substances, from their sum formulas. The competitive model
-// works in moles; the single-substance figures never need them.
+// Molar masses of the listed substances: a column of each list's entries (Stoffliste.h). The
+// competitive model works in moles; the single-substance figures never need them.
 
 #include <optional>
 #include <string_view>
 
-// g/mol for a catalogue name; nothing for a name the catalogues do not hold.
+// g/mol of the first entry of that name in the list table; nothing for a name no list holds.
 std::optional<double> Molmasse(std::string_view name);

@@ -1,11 +1,18 @@
 #include "Ergebnisse.h"
 
+#include "JsonSchluessel.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+namespace JS = JsonSchluessel;
+QString S(const char* schluessel) {
+    return QLatin1StringView(schluessel);
+}
 
 QJsonValue ZahlOderNull(const std::optional<double>& wert) {
     return wert ? QJsonValue(*wert) : QJsonValue(QJsonValue::Null);
@@ -41,68 +48,64 @@ QJsonValue KonkurrenzOderNull(const std::optional<TKonkurrenzErgebnis>& ergebnis
 } // namespace
 
 void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreiber& schreiber) {
-    schreiber.Text("stoff", stoff.Name);
-    schreiber.Zahl("durchbruch_tage", stoff.Tage);
-    schreiber.Zahl("beladung_zulauf_gew_prozent", stoff.BeladungZulauf);
-    schreiber.Zahl("beladung_zone_gew_prozent", stoff.BeladungZone);
-    schreiber.Zahl("ueberhoehung", stoff.Ueberhoehung);
-    schreiber.Wahrheitswert("unsicher", stoff.Unsicher);
+    schreiber.Text(JS::Stoff, stoff.Name);
+    schreiber.Zahl(JS::Durchbruch, stoff.Tage);
+    schreiber.Zahl(JS::BeladungZulauf, stoff.BeladungZulauf);
+    schreiber.Zahl(JS::BeladungZone, stoff.BeladungZone);
+    schreiber.Zahl(JS::Ueberhoehung, stoff.Ueberhoehung);
+    schreiber.Wahrheitswert(JS::Unsicher, stoff.Unsicher);
+}
+
+std::optional<double> LangAlsDouble(const std::optional<long double>& wert) {
+    if (!wert)
+        return std::nullopt;
+    return static_cast<double>(*wert);
+}
+
+TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall, const TDurchlaufWerte& durchlauf) {
+    TErgebnisse ergebnisse;
+    // The table's unit without its brackets.
+    const std::string& einheit = ListenBeschreibung(fall.Liste).Einheit;
+    ergebnisse.Einheit = einheit.substr(1, einheit.size() - 2);
+    ergebnisse.Stoffe = durchlauf.Stoffe;
+    ergebnisse.SummeKonzentration = durchlauf.SummeKonzentration.value_or(0.0);
+    ergebnisse.SummeFracht = durchlauf.SummeFracht.value_or(0.0);
+    ergebnisse.SummeVerbrauch = durchlauf.SummeVerbrauch.value_or(0.0);
+    ergebnisse.Standzeit = LangAlsDouble(durchlauf.Standzeit);
+    ergebnisse.Kosten = LangAlsDouble(durchlauf.Kosten);
+    // Cheap enough (well under a millisecond) to go with every saved case, whether or not the
+    // window showing it was ever opened.
+    ergebnisse.Konkurrenz =
+        Konkurrenz(KonkurrenzEingaben(durchlauf), fall.Volumenstrom, fall.AKInhalt);
+    return ergebnisse;
 }
 
 TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall) {
-    TErgebnisse ergebnisse;
-    // The table's unit without its brackets.
-    const std::string einheit = ListenBeschreibung(fall.Liste).Einheit;
-    ergebnisse.Einheit = einheit.substr(1, einheit.size() - 2);
-    // The sums are added in the pass's order, so they are bit for bit the pass's own.
-    for (int i = 1; i <= AnzahlStoffe; ++i) {
-        const TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
-        TStoffErgebnis zeile;
-        zeile.Stoff = stoff.Name;
-        zeile.Konzentration = stoff.Konzentration;
-        zeile.Berechnet = stoff.Konzentration > 0.9;
-        if (zeile.Berechnet) {
-            zeile.Fracht = stoff.Fracht;
-            zeile.Beladung = stoff.Beladung;
-            zeile.Verbrauch = stoff.Verbrauch;
-            ergebnisse.SummeKonzentration += stoff.Konzentration;
-            ergebnisse.SummeFracht += stoff.Fracht;
-            ergebnisse.SummeVerbrauch += stoff.Verbrauch;
-        }
-        ergebnisse.Stoffe.push_back(zeile);
-    }
-    if (const auto standzeit = StandzeitTage(fall.AKInhalt, ergebnisse.SummeVerbrauch))
-        ergebnisse.Standzeit = static_cast<double>(*standzeit);
-    if (const auto kosten = JahresKosten(ergebnisse.SummeVerbrauch, fall.Preis))
-        ergebnisse.Kosten = static_cast<double>(*kosten);
-    // Cheap enough (well under a millisecond) to go with every saved case, whether or not the
-    // window showing it was ever opened.
-    ergebnisse.Konkurrenz = Konkurrenz(KonkurrenzEingaben(), fall.Volumenstrom, fall.AKInhalt);
-    return ergebnisse;
+    return ErgebnisseDesDurchlaufs(fall, LetzterDurchlauf());
 }
 
 QJsonObject ErgebnisBlock(const TErgebnisse& ergebnisse) {
     QJsonArray stoffe;
     for (const TStoffErgebnis& zeile : ergebnisse.Stoffe) {
-        QJsonObject stoff{{u"stoff"_s, QString::fromStdString(zeile.Stoff)},
-                          {u"konzentration"_s, zeile.Konzentration}};
+        QJsonObject stoff{{S(JS::Stoff), QString::fromStdString(zeile.Stoff)},
+                          {S(JS::Konzentration), zeile.Konzentration}};
         if (zeile.Berechnet) {
-            stoff.insert(u"fracht_kg_tag"_s, zeile.Fracht);
-            stoff.insert(u"beladung_gew_prozent"_s, zeile.Beladung);
-            stoff.insert(u"ak_verbrauch_kg_tag"_s, zeile.Verbrauch);
+            stoff.insert(S(JS::Fracht), zeile.Fracht);
+            stoff.insert(S(JS::Beladung), zeile.Beladung);
+            stoff.insert(S(JS::Verbrauch), zeile.Verbrauch);
         }
         stoffe.append(stoff);
     }
     return QJsonObject{
-        {u"hinweis"_s, u"Nur zur Information; beim Öffnen wird neu berechnet."_s},
-        {u"konzentrationseinheit"_s, QString::fromStdString(ergebnisse.Einheit)},
-        {u"stoffe"_s, stoffe},
-        {u"summe_konzentration"_s, ergebnisse.SummeKonzentration},
-        {u"summe_fracht_kg_tag"_s, ergebnisse.SummeFracht},
-        {u"summe_ak_verbrauch_kg_tag"_s, ergebnisse.SummeVerbrauch},
-        {u"standzeit_tage"_s, ZahlOderNull(ergebnisse.Standzeit)},
-        {u"kosten_euro_jahr"_s, ZahlOderNull(ergebnisse.Kosten)},
-        {u"konkurrenz"_s, KonkurrenzOderNull(ergebnisse.Konkurrenz)},
-        {u"konkurrenz_hinweis"_s, QString::fromUtf8(KonkurrenzHinweis)},
+        {S(JS::Hinweis), u"Nur zur Information; beim Öffnen wird neu berechnet."_s},
+        {S(JS::Konzentrationseinheit), QString::fromStdString(ergebnisse.Einheit)},
+        {S(JS::Stoffe), stoffe},
+        {S(JS::SummeKonzentration), ergebnisse.SummeKonzentration},
+        {S(JS::SummeFracht), ergebnisse.SummeFracht},
+        {S(JS::SummeVerbrauch), ergebnisse.SummeVerbrauch},
+        {S(JS::Standzeit), ZahlOderNull(ergebnisse.Standzeit)},
+        {S(JS::Kosten), ZahlOderNull(ergebnisse.Kosten)},
+        {S(JS::Konkurrenz), KonkurrenzOderNull(ergebnisse.Konkurrenz)},
+        {S(JS::KonkurrenzHinweis), QString::fromUtf8(KonkurrenzHinweis)},
     };
 }

@@ -14,16 +14,6 @@
 #include <string>
 #include <vector>
 
-struct TStoffErgebnis {
-    std::string Stoff;
-    double Konzentration = 0.0; // as rounded by the pass
-    // Only a substance whose rounded concentration exceeds 0.9 is computed.
-    bool Berechnet = false;
-    double Fracht = 0.0;    // kg/Tag
-    double Beladung = 0.0;  // Gew.-%
-    double Verbrauch = 0.0; // kg/Tag
-};
-
 struct TErgebnisse {
     std::string Einheit; // of the concentrations: "mg/m³" or "µg/l"
     std::vector<TStoffErgebnis> Stoffe;
@@ -49,9 +39,13 @@ protected:
 };
 void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreiber& schreiber);
 
-// Reads the working list that the last pass filled; that pass must have run over the
-// inputs of `fall` (its carbon mass and price give service life and cost).
+// The results of a pass that ran over the inputs of `fall`, as the pass returned them.
+TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall, const TDurchlaufWerte& durchlauf);
+// The same for the last pass that ran, over whichever window.
 TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall);
+
+// A result of the pass as the double that JSON carries; nothing stays nothing.
+std::optional<double> LangAlsDouble(const std::optional<long double>& wert);
 
 // The block written under "ergebnisse".
 QJsonObject ErgebnisBlock(const TErgebnisse& ergebnisse);

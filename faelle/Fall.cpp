@@ -32,7 +32,7 @@ const char* MediumName(TListe liste) {
 }
 
 const char* ListenName(TListe liste) {
-    return ListenBeschreibung(liste).Name;
+    return ListenBeschreibung(liste).Name.c_str();
 }
 
 std::vector<std::string> StoffNamen(TListe liste) {
@@ -92,8 +92,9 @@ std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, 
 
     const std::vector<std::string> namen = StoffNamen(liste);
     for (std::size_t i = 0; i < namen.size(); ++i) {
-        const int zeile = static_cast<int>(i) + 2;
-        const auto wert = TextZuDouble(fenster.Zelle(1, zeile), trenner);
+        const auto wert = TextZuDouble(fenster.Zelle(Tabellenform::SpalteKonzentration,
+                                                     Tabellenform::Stoffzeile(static_cast<int>(i))),
+                                       trenner);
         if (!wert)
             return u"Die Konzentration von %1 ist keine Zahl."_s.arg(
                 QString::fromStdString(namen[i]));

@@ -1,5 +1,6 @@
 #include "FallDatei.h"
 
+#include "JsonSchluessel.h"
 #include "SicheresSchreiben.h"
 
 #include <QDir>
@@ -29,6 +30,11 @@ constexpr double GroessteKonzentration = 9223372036854775807.0;
 
 QString Q(const char* text) {
     return QString::fromUtf8(text);
+}
+
+namespace JS = JsonSchluessel;
+QString S(const char* schluessel) {
+    return QLatin1StringView(schluessel);
 }
 
 // The document at the top level, in reading order (Qt's own writer sorts the keys).
@@ -165,21 +171,22 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
     QByteArray konzentrationen = "[";
     for (std::size_t i = 0; i < namen.size(); ++i) {
         konzentrationen += (i == 0 ? "\n" : ",\n");
-        konzentrationen += "        {\"stoff\": " + Eingerueckt(QString::fromStdString(namen[i])) +
-                           ", \"konzentration\": " + Eingerueckt(werte[i]) + "}";
+        konzentrationen += "        {\"" + QByteArray(JS::Stoff) +
+                           "\": " + Eingerueckt(QString::fromStdString(namen[i])) + ", \"" +
+                           QByteArray(JS::Konzentration) + "\": " + Eingerueckt(werte[i]) + "}";
     }
     konzentrationen += namen.empty() ? "]" : "\n    ]";
 
     const std::pair<const char*, QJsonValue> eintraege[] = {
-        {"format", FormatKennung},
-        {"version", FallVersion},
-        {"medium", Q(MediumName(fall.Liste))},
-        {"liste", Q(ListenName(fall.Liste))},
-        {"volumenstrom_m3_h", fall.Volumenstrom},
-        {"aktivkohle_inhalt_kg", fall.AKInhalt},
-        {"preis_euro_kg", fall.Preis},
-        {"konzentrationen", {}},
-        {"ergebnisse", ergebnisse},
+        {JS::Format, FormatKennung},
+        {JS::Version, FallVersion},
+        {JS::Medium, Q(MediumName(fall.Liste))},
+        {JS::Liste, Q(ListenName(fall.Liste))},
+        {JS::Volumenstrom, fall.Volumenstrom},
+        {JS::AKInhalt, fall.AKInhalt},
+        {JS::Preis, fall.Preis},
+        {JS::Konzentrationen, {}},
+        {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
     bool erster = true;
@@ -191,7 +198,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         erster = false;
         text += "    \"" + QByteArray(schluessel) + "\": ";
         text +=
-            std::strcmp(schluessel, "konzentrationen") == 0 ? konzentrationen : Eingerueckt(wert);
+            std::strcmp(schluessel, JS::Konzentrationen) == 0 ? konzentrationen : Eingerueckt(wert);
     }
     text += "\n}\n";
     return text;
@@ -204,13 +211,13 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
         return u"Sie ist keine Fall-Datei (kein gültiges JSON, Fehler bei Zeichen %1)."_s.arg(
             qMax(fehler.offset, 1));
     const QJsonObject objekt = dokument.object();
-    if (!dokument.isObject() || objekt.value(u"format"_s).toString() != FormatKennung)
+    if (!dokument.isObject() || objekt.value(S(JS::Format)).toString() != FormatKennung)
         return u"Sie ist keine Fall-Datei."_s;
     if (const auto doppelt = DoppelterSchluessel(json))
         return u"Der Eintrag „%1“ steht zweimal im selben Objekt; welcher Wert gemeint ist, lässt "
                u"sich nicht sagen."_s.arg(*doppelt);
 
-    const QJsonValue version = objekt.value(u"version"_s);
+    const QJsonValue version = objekt.value(S(JS::Version));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1)
         return u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
@@ -220,14 +227,14 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
                    .arg(FallVersion);
 
     TLeser leser(objekt);
-    const QString medium = leser.Text(u"medium"_s);
+    const QString medium = leser.Text(S(JS::Medium));
     if (!leser.Fehler && medium != u"Luft"_s && medium != u"Wasser"_s)
         leser.Fehler =
             u"Das Medium „%1“ gibt es nicht; erlaubt sind „Luft“ und „Wasser“."_s.arg(medium);
     // An air case needs no list: air has only one.
-    const QString liste = !leser.Fehler && medium == u"Luft"_s && !objekt.contains(u"liste"_s)
+    const QString liste = !leser.Fehler && medium == u"Luft"_s && !objekt.contains(S(JS::Liste))
                               ? u"Luft"_s
-                              : leser.Text(u"liste"_s);
+                              : leser.Text(S(JS::Liste));
     TFall fall;
     if (!leser.Fehler) {
         if (const auto l = ListeAusNamen(medium, liste))
@@ -236,8 +243,8 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
             leser.Fehler = u"Die Liste „%1“ gibt es für %2 nicht; erlaubt ist %3."_s.arg(
                 liste, medium, ListenAuswahl(medium));
     }
-    fall.Volumenstrom = leser.Zahl(u"volumenstrom_m3_h"_s);
-    const double inhalt = leser.Zahl(u"aktivkohle_inhalt_kg"_s);
+    fall.Volumenstrom = leser.Zahl(S(JS::Volumenstrom));
+    const double inhalt = leser.Zahl(S(JS::AKInhalt));
     if (!leser.Fehler &&
         (inhalt != std::floor(inhalt) || inhalt < std::numeric_limits<std::int32_t>::min() ||
          inhalt > std::numeric_limits<std::int32_t>::max()))
@@ -245,8 +252,8 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
                        u"sein."_s.arg(std::numeric_limits<std::int32_t>::min())
                            .arg(std::numeric_limits<std::int32_t>::max());
     fall.AKInhalt = static_cast<std::int32_t>(leser.Fehler ? 0.0 : inhalt);
-    fall.Preis = leser.Zahl(u"preis_euro_kg"_s);
-    const QJsonValue konzentrationen = leser.Wert(u"konzentrationen"_s);
+    fall.Preis = leser.Zahl(S(JS::Preis));
+    const QJsonValue konzentrationen = leser.Wert(S(JS::Konzentrationen));
     if (leser.Fehler)
         return *leser.Fehler;
     if (!konzentrationen.isArray())
@@ -261,8 +268,8 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
             return u"Der %1. Eintrag unter „konzentrationen“ muss ein Objekt mit „stoff“ und "
                    u"„konzentration“ sein."_s.arg(nummer);
         TLeser stoffLeser(eintrag.toObject());
-        const QString stoff = stoffLeser.Text(u"stoff"_s);
-        const double wert = stoffLeser.Zahl(u"konzentration"_s);
+        const QString stoff = stoffLeser.Text(S(JS::Stoff));
+        const double wert = stoffLeser.Zahl(S(JS::Konzentration));
         if (stoffLeser.Fehler)
             return u"%1. Eintrag unter „konzentrationen“: %2"_s.arg(nummer).arg(*stoffLeser.Fehler);
         const std::string name = stoff.toStdString();

@@ -210,7 +210,7 @@ void TFormDurchbruch::Aktualisieren() {
     TForm1& f = *m_Hauptfenster;
     const QString trenner = QString::fromStdString(f.Dezimaltrenner());
     const TDurchbruchAnzeige anzeige =
-        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(f), f.ListeInGebrauch(),
+        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(f, f.LetzterDurchlauf()), f.ListeInGebrauch(),
                           QString::fromStdString(f.FeldText(TFeld::Standzeit)), trenner);
 
     LabelKopf->setText(anzeige.Kopfzeile);

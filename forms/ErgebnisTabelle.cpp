@@ -50,17 +50,18 @@ void TStringGrid::KopfNachfuehren(int zeile, int spalte) {
         if (kopf->text() != name)
             kopf->setText(name);
     };
-    if (zeile < 2) {
+    if (Tabellenform::IstKopfzeile(zeile)) {
         if (horizontalHeaderItem(spalte) == nullptr)
             setHorizontalHeaderItem(spalte, new QTableWidgetItem);
         setzen(horizontalHeaderItem(spalte),
                (text(0, spalte) + u' ' + text(1, spalte)).simplified());
     }
-    if (spalte == 0) {
+    if (spalte == Tabellenform::SpalteName) {
         if (verticalHeaderItem(zeile) == nullptr)
             setVerticalHeaderItem(zeile, new QTableWidgetItem);
         // The header rows name no substance.
-        setzen(verticalHeaderItem(zeile), zeile < 2 ? QString() : text(zeile, 0));
+        setzen(verticalHeaderItem(zeile),
+               Tabellenform::IstKopfzeile(zeile) ? QString() : text(zeile, spalte));
     }
 }
 

@@ -3,6 +3,8 @@
 // main window reacts to, and the delegate that draws its cells through the window and edits
 // them so that every keystroke reaches the cell at once.
 
+#include "Berechnung.h"
+
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <functional>
@@ -11,7 +13,9 @@ class TStringGrid : public QTableWidget {
     Q_OBJECT
 public:
     // Cells of the header rows and the name column.
-    static bool IstFesteZelle(int spalte, int zeile) { return zeile < 2 || spalte == 0; }
+    static bool IstFesteZelle(int spalte, int zeile) {
+        return Tabellenform::IstKopfzeile(zeile) || spalte == Tabellenform::SpalteName;
+    }
 
     explicit TStringGrid(QWidget* parent = nullptr);
 

@@ -38,10 +38,17 @@ bool TForm1::AuswahlMitPfeiltaste(QRadioButton* knopf, int taste) {
     // An arrow key moves to the other button of the group and, if the focused one was
     // checked, chooses it as a click would; the selection handler then puts the focus into
     // the table. Qt's own handling would take the focus back to the button afterwards.
-    QRadioButton* andere = knopf == RadioButtonLuft     ? RadioButtonWasser
-                           : knopf == RadioButtonWasser ? RadioButtonLuft
-                           : knopf == RadioButtonCKWBTX ? RadioButtonPAK
-                                                        : RadioButtonCKWBTX;
+    const std::vector<QRadioButton*> medien = {RadioButtonLuft, RadioButtonWasser};
+    const std::vector<QRadioButton*>& gruppe =
+        std::find(medien.begin(), medien.end(), knopf) != medien.end() ? medien : m_Listenknoepfe;
+    const auto platz = std::find(gruppe.begin(), gruppe.end(), knopf) - gruppe.begin();
+    if (platz == std::ssize(gruppe)) {
+        return false;
+    }
+    const bool zurueck = taste == Qt::Key_Up || taste == Qt::Key_Left;
+    const auto anzahl = std::ssize(gruppe);
+    QRadioButton* andere =
+        gruppe[static_cast<std::size_t>((platz + (zurueck ? anzahl - 1 : 1)) % anzahl)];
     if (andere->isEnabled()) {
         const bool waehlen = knopf->isChecked();
         andere->setFocus(Qt::TabFocusReason);
@@ -163,35 +170,71 @@ void TForm1::TabelleFuerListe(TListe liste) {
     QRect ort = StringGrid1->geometry();
     ort.setHeight(TStringGrid::HoeheFuer(zeilen));
     StringGrid1->setGeometry(ort);
-    StringGrid1->setColumnWidth(0, 126); // 125 pixels and the grid line
+    StringGrid1->setColumnWidth(Tabellenform::SpalteName, 126); // 125 pixels and the grid line
     TabelleEinrichten(*this, liste);
+    m_Stoffzeilen = ListenLaenge(liste);
+}
+
+// The list buttons choose among the lists of a medium; they are open while the checked
+// medium has more than one.
+void TForm1::ListenauswahlFreigeben(bool frei) {
+    GroupBox2->setEnabled(frei);
+    for (QRadioButton* knopf : m_Listenknoepfe) {
+        knopf->setEnabled(frei);
+    }
 }
 
 void TForm1::RadioButtonLuftClick() {
     FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
                     m_Einstellungen.AktivkohleInhaltLuft);
-    GroupBox2->setEnabled(false);
-    RadioButtonCKWBTX->setEnabled(false);
-    RadioButtonPAK->setEnabled(false);
-    TabelleFuerListe(TListe::Luft);
+    ListenauswahlFreigeben(ListenDesMediums(TMedium::Luft).size() > 1);
+    // The air table, even where the water button is checked (at the first activation).
+    TabelleFuerListe(GewaehlteListe(TMedium::Luft));
     ErsteKonzentrationWaehlen();
 }
 
 void TForm1::RadioButtonWasserClick() {
     FeldwerteZeigen(m_Einstellungen.AktivkohlePreisWasser, m_Einstellungen.VolumenstromWasser,
                     m_Einstellungen.AktivkohleInhaltWasser);
-    GroupBox2->setEnabled(true);
-    RadioButtonCKWBTX->setEnabled(true);
-    RadioButtonPAK->setEnabled(true);
+    ListenauswahlFreigeben(ListenDesMediums(TMedium::Wasser).size() > 1);
     TabelleFuerListe(ListeInGebrauch());
     ErsteKonzentrationWaehlen();
 }
 
-TListe TForm1::ListeInGebrauch() const {
-    if (RadioButtonLuft->isChecked()) {
-        return TListe::Luft;
+void TForm1::MediumKlick(TMedium medium) {
+    if (medium == TMedium::Luft) {
+        RadioButtonLuftClick();
+    } else {
+        RadioButtonWasserClick();
     }
-    return RadioButtonCKWBTX->isChecked() ? TListe::CKWBTX : TListe::PAK;
+}
+
+QRadioButton* TForm1::Mediumknopf(TMedium medium) const {
+    return medium == TMedium::Luft ? RadioButtonLuft : RadioButtonWasser;
+}
+
+std::vector<QRadioButton*> TForm1::Auswahlknoepfe() const {
+    std::vector<QRadioButton*> knoepfe = {RadioButtonLuft, RadioButtonWasser};
+    knoepfe.insert(knoepfe.end(), m_Listenknoepfe.begin(), m_Listenknoepfe.end());
+    return knoepfe;
+}
+
+TListe TForm1::ListeInGebrauch() const {
+    return GewaehlteListe(RadioButtonLuft->isChecked() ? TMedium::Luft : TMedium::Wasser);
+}
+
+TListe TForm1::GewaehlteListe(TMedium medium) const {
+    // A medium with one list needs no list button; of several, the checked button chooses,
+    // and the last of them where none of its buttons is checked.
+    const std::vector<TListe> listen = ListenDesMediums(medium);
+    for (const TListe liste : listen) {
+        const std::optional<int> knopf = ListenBeschreibung(liste).Knopf;
+        if (knopf && static_cast<std::size_t>(*knopf) < m_Listenknoepfe.size() &&
+            m_Listenknoepfe[static_cast<std::size_t>(*knopf)]->isChecked()) {
+            return liste;
+        }
+    }
+    return listen.back();
 }
 
 bool TForm1::LuftInGebrauch() const {
@@ -207,7 +250,8 @@ void TForm1::RadioButtonPAKClick() {
 }
 
 void TForm1::ErsteKonzentrationWaehlen() {
-    StringGrid1->setCurrentCell(2, 1, QItemSelectionModel::ClearAndSelect);
+    StringGrid1->setCurrentCell(Tabellenform::ErsteStoffzeile, Tabellenform::SpalteKonzentration,
+                                QItemSelectionModel::ClearAndSelect);
     StringGrid1->setFocus();
 }
 
@@ -306,16 +350,17 @@ void TForm1::StringGrid1MouseDown() {
 }
 
 namespace {
-// The concentration cells: column 1 of the substance rows.
-bool IstKonzentrationszelle(int spalte, int zeile) {
-    return spalte == 1 && zeile >= 2 && zeile <= AnzahlStoffe + 1;
+// The concentration cells: the concentration column of the rows of the list set up.
+bool IstKonzentrationszelle(int spalte, int zeile, int stoffe) {
+    return spalte == Tabellenform::SpalteKonzentration && zeile >= Tabellenform::ErsteStoffzeile &&
+           zeile < Tabellenform::Stoffzeile(stoffe);
 }
 } // namespace
 
 void TForm1::KonzentrationenEinfuegen(const QString& text) {
     const int spalte = StringGrid1->currentColumn();
     const int start = StringGrid1->currentRow();
-    if (!IstKonzentrationszelle(spalte, start)) {
+    if (!IstKonzentrationszelle(spalte, start, m_Stoffzeilen)) {
         return;
     }
     const std::vector<std::string> werte = ErsteZellenJeZeile(text.toStdString());
@@ -325,7 +370,7 @@ void TForm1::KonzentrationenEinfuegen(const QString& text) {
     // From the current cell downwards, as far as the list reaches.
     int zeile = start;
     for (const std::string& wert : werte) {
-        if (!IstKonzentrationszelle(spalte, zeile)) {
+        if (!IstKonzentrationszelle(spalte, zeile, m_Stoffzeilen)) {
             break;
         }
         SetzeZelle(spalte, zeile++, wert);
@@ -336,7 +381,7 @@ void TForm1::KonzentrationenEinfuegen(const QString& text) {
 void TForm1::KonzentrationenLoeschen() {
     bool geaendert = false;
     for (QTableWidgetItem* zelle : StringGrid1->selectedItems()) {
-        if (IstKonzentrationszelle(zelle->column(), zelle->row())) {
+        if (IstKonzentrationszelle(zelle->column(), zelle->row(), m_Stoffzeilen)) {
             zelle->setText(u"0"_s);
             geaendert = true;
         }
@@ -347,7 +392,7 @@ void TForm1::KonzentrationenLoeschen() {
 }
 
 void TForm1::BitBtnBerechnenClick() {
-    BerechnungsDurchlauf(*this);
+    m_Durchlauf = BerechnungsDurchlauf(*this);
     emit Berechnet();
 }
 

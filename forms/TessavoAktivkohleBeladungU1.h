@@ -129,6 +129,11 @@ public:
     // The list the table shows: air when its button is checked, otherwise the checked water
     // list. Everything that depends on the medium or the list asks this.
     TListe ListeInGebrauch() const;
+    // The medium buttons and the list buttons, one list button for each list of the list
+    // table that has a button place, in the order of the places.
+    std::vector<QRadioButton*> Auswahlknoepfe() const;
+    // What the last pass over this window computed.
+    const TDurchlaufWerte& LetzterDurchlauf() const { return m_Durchlauf; }
 
     // Input handling.
     void EditVolumenstromChange();
@@ -240,6 +245,13 @@ private:
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
     bool AuswahlMitPfeiltaste(QRadioButton* knopf, int taste);
+    void WeitereListenknoepfeErzeugen();
+    QRadioButton* Mediumknopf(TMedium medium) const;
+    // The list of the medium that the list buttons choose.
+    TListe GewaehlteListe(TMedium medium) const;
+    // The selection handler of the medium's button, which sets the table up for the list.
+    void MediumKlick(TMedium medium);
+    void ListenauswahlFreigeben(bool frei);
     void FensterPlatzieren(std::int32_t links, std::int32_t oben);
     QLineEdit* Eingabefeld(TFeld feld) const;
     template <class T, class Umwandlung>
@@ -257,6 +269,9 @@ private:
     // Set while the window was placed without knowing its frame (see event()).
     bool m_PlatzOhneRahmen = false;
     QMetaObject::Connection m_FokusVerbindung;
+    TDurchlaufWerte m_Durchlauf;
+    std::vector<QRadioButton*> m_Listenknoepfe; // by button place
+    int m_Stoffzeilen = 0; // substance rows of the list set up; none before the first
 
     QString m_FallDatei;
     std::optional<TFall> m_FallStand; // the case as last opened or saved

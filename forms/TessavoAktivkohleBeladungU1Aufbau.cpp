@@ -57,7 +57,7 @@ TForm1::~TForm1() {
 void TForm1::ErgebnistabelleEinrichten() {
     // The start shape of the table, before a list is chosen; every cell is drawn by
     // StringGrid1DrawCell.
-    StringGrid1->setColumnCount(5);
+    StringGrid1->setColumnCount(Tabellenform::Spalten);
     StringGrid1->setRowCount(14);
     StringGrid1->ZellenLeeren();
     m_Delegate = new TZellenDelegate(StringGrid1, [this](QPainter* painter, int spalte, int zeile,
@@ -103,18 +103,26 @@ void TForm1::VerbindungenHerstellen() {
         {RadioButtonCKWBTX, &TForm1::RadioButtonCKWBTXClick},
         {RadioButtonPAK, &TForm1::RadioButtonPAKClick},
     };
-    for (const auto& eintrag : auswahl) {
-        // A named copy: clang before 16 cannot capture a structured binding.
-        const auto handler = eintrag.second;
-        connect(eintrag.first, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
+    const auto verbinden = [this, &m](QRadioButton* knopf, auto handler) {
+        connect(knopf, &QRadioButton::toggled, this, [this, &m, handler](bool gewaehlt) {
             TabReihenfolgeDerAuswahl();
             if (gewaehlt) {
                 Geschuetzt(m, this, [this, handler] {
-                    (this->*handler)();
+                    handler();
                     NachAuswahlKlick();
                 });
             }
         });
+    };
+    for (const auto& eintrag : auswahl) {
+        // A named copy: clang before 16 cannot capture a structured binding.
+        const auto handler = eintrag.second;
+        verbinden(eintrag.first, [this, handler] { (this->*handler)(); });
+    }
+    // A further list button runs the handler of its list's medium, as the described ones do.
+    for (std::size_t knopf = 2; knopf < m_Listenknoepfe.size(); ++knopf) {
+        const TMedium medium = ListenBeschreibung(*ListeZumKnopf(static_cast<int>(knopf))).Medium;
+        verbinden(m_Listenknoepfe[knopf], [this, medium] { MediumKlick(medium); });
     }
 
     connect(StringGrid1, &TStringGrid::TasteGedrueckt, this, [this, &m](int taste) {
@@ -136,8 +144,7 @@ void TForm1::VerbindungenHerstellen() {
         element->installEventFilter(this);
     }
     // The arrow keys on the radio buttons.
-    for (QRadioButton* knopf :
-         {RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK}) {
+    for (QRadioButton* knopf : Auswahlknoepfe()) {
         knopf->installEventFilter(this);
     }
 }

@@ -29,13 +29,18 @@ namespace {
 constexpr int ClientBreite = 664;
 constexpr int ClientHoehe = 472;
 
-// The medium and list buttons carry the names the list table gives media and lists.
+// The medium and list buttons carry the names the list table gives media and lists; a list
+// button, the name of the list at its place.
 QString Beschriftung(TMedium medium) {
     return QString::fromUtf8(MediumName(medium));
 }
-QString Beschriftung(TListe liste) {
-    return QString::fromUtf8(ListenBeschreibung(liste).Name);
+QString Listenknopftext(int knopf) {
+    const std::optional<TListe> liste = ListeZumKnopf(knopf);
+    return liste ? QString::fromStdString(ListenBeschreibung(*liste).Name) : QString();
 }
+
+// A list button beyond the two of the description lies one row of buttons further down.
+constexpr int ListenknopfAbstand = 16;
 
 } // namespace
 
@@ -85,8 +90,8 @@ void TForm1::SteuerelementeErzeugen() {
         {Neu(RadioButtonLuft, GroupBox1),   {  8,  16,  57,  17}, Fenster,   Gewaehlt,                 Beschriftung(TMedium::Luft)},
         {Neu(RadioButtonWasser, GroupBox1), {  8,  32,  73,  17}, Fenster,   Keine,                    Beschriftung(TMedium::Wasser)},
         {Neu(GroupBox2, client),            {112,   0, 113,  57}, Fenster,   Gesperrt},
-        {Neu(RadioButtonCKWBTX, GroupBox2), {  8,  16,  97,  17}, Fenster,   Gewaehlt | Gesperrt,      Beschriftung(TListe::CKWBTX)},
-        {Neu(RadioButtonPAK, GroupBox2),    {  8,  32,  97,  17}, Fenster,   Gesperrt,                 Beschriftung(TListe::PAK)},
+        {Neu(RadioButtonCKWBTX, GroupBox2), {  8,  16,  97,  17}, Fenster,   Gewaehlt | Gesperrt,      Listenknopftext(0)},
+        {Neu(RadioButtonPAK, GroupBox2),    {  8,  32,  97,  17}, Fenster,   Gesperrt,                 Listenknopftext(1)},
         {Neu(StringGrid1, client),          {  8,  63, 490, 305}, Fenster,   Keine},
         {Neu(Panel1, client),               {528,   0, 139, 193}, Fenster,   Erhaben},
         {Neu(Label7, Panel1),               {  4,  60,  86,  15}, Arial,     Keine,                    Hersteller::NamensteilEins},
@@ -102,6 +107,23 @@ void TForm1::SteuerelementeErzeugen() {
         {Neu(EditEinheitspreis, client),    {244, 424,  33,  23}, Fenster,   Keine,                    u"2,50"_s},
     });
     // clang-format on
+    WeitereListenknoepfeErzeugen();
+}
+
+void TForm1::WeitereListenknoepfeErzeugen() {
+    // Every list of the list table that has a button place gets a button; the places beyond
+    // the described two stack below them, and the group grows with them.
+    m_Listenknoepfe = {RadioButtonCKWBTX, RadioButtonPAK};
+    for (int knopf = static_cast<int>(m_Listenknoepfe.size()); ListeZumKnopf(knopf); ++knopf) {
+        QRadioButton* neu = new QRadioButton(GroupBox2);
+        const QRect vorher = m_Listenknoepfe.back()->geometry();
+        neu->setGeometry(vorher.translated(0, ListenknopfAbstand));
+        neu->setFont(RadioButtonPAK->font());
+        neu->setText(Listenknopftext(knopf));
+        neu->setEnabled(RadioButtonPAK->isEnabled());
+        GroupBox2->resize(GroupBox2->width(), GroupBox2->height() + ListenknopfAbstand);
+        m_Listenknoepfe.push_back(neu);
+    }
 }
 
 void TForm1::FuerVorleserBenennen() {
@@ -142,11 +164,15 @@ void TForm1::MenueErzeugen() {
 
 void TForm1::TabReihenfolgeFestlegen() {
     // Of each group only the checked button is a tab stop.
-    const QList<QWidget*> tabReihenfolge = {
+    QList<QWidget*> tabReihenfolge = {
         EditVolumenstrom,  EditAKInhalt,      BitBtnBerechnen, BitBtnKopieren,
         BitBtnDrucken,     BitBtnHilfe,       BitBtnBeenden,   RadioButtonLuft,
         RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK,  StringGrid1,
         EditKosten,        EditEinheitspreis, LabelWebseiten,  LabelEmail};
+    // Further list buttons follow the described ones.
+    for (std::size_t i = 2; i < m_Listenknoepfe.size(); ++i) {
+        tabReihenfolge.insert(tabReihenfolge.indexOf(StringGrid1), m_Listenknoepfe[i]);
+    }
     for (qsizetype i = 1; i < tabReihenfolge.size(); ++i) {
         setTabOrder(tabReihenfolge[i - 1], tabReihenfolge[i]);
     }
@@ -154,8 +180,7 @@ void TForm1::TabReihenfolgeFestlegen() {
 }
 
 void TForm1::TabReihenfolgeDerAuswahl() {
-    for (QRadioButton* knopf :
-         {RadioButtonLuft, RadioButtonWasser, RadioButtonCKWBTX, RadioButtonPAK}) {
+    for (QRadioButton* knopf : Auswahlknoepfe()) {
         knopf->setFocusPolicy(knopf->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

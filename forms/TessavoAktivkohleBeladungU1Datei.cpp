@@ -276,7 +276,7 @@ bool TForm1::FallSpeichern(const QString& datei) {
     }
     const TFall& wert = std::get<TFall>(fall);
     if (const auto fehler =
-            FallSchreiben(datei, wert, ErgebnisBlock(ErgebnisseDesDurchlaufs(wert)))) {
+            FallSchreiben(datei, wert, ErgebnisBlock(ErgebnisseDesDurchlaufs(wert, m_Durchlauf)))) {
         m_Meldungen->Fehlerbox(this, *fehler);
         return false;
     }
@@ -298,29 +298,28 @@ void TForm1::FallAnwenden(const TFall& fall) {
         EditVolumenstrom->setText(QString::fromStdString(texte.Volumenstrom));
         EditAKInhalt->setText(QString::fromStdString(texte.AKInhalt));
         for (std::size_t i = 0; i < texte.Konzentrationen.size(); ++i)
-            SetzeZelle(1, static_cast<int>(i) + 2, texte.Konzentrationen[i]);
+            SetzeZelle(Tabellenform::SpalteKonzentration,
+                       Tabellenform::Stoffzeile(static_cast<int>(i)), texte.Konzentrationen[i]);
     }
     BitBtnBerechnenClick();
 }
 
 void TForm1::ListeWaehlen(TListe liste) {
-    QRadioButton* medium = liste == TListe::Luft ? RadioButtonLuft : RadioButtonWasser;
-    QRadioButton* wasserliste = liste == TListe::CKWBTX ? RadioButtonCKWBTX
-                                : liste == TListe::PAK  ? RadioButtonPAK
-                                                        : nullptr;
+    const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+    QRadioButton* medium = Mediumknopf(beschreibung.Medium);
+    QRadioButton* listenknopf =
+        beschreibung.Knopf ? m_Listenknoepfe.at(static_cast<std::size_t>(*beschreibung.Knopf))
+                           : nullptr;
     const bool mediumNeu = !medium->isChecked();
-    const bool listeNeu = wasserliste != nullptr && !wasserliste->isChecked();
+    const bool listeNeu = listenknopf != nullptr && !listenknopf->isChecked();
     // Checking a button runs its selection handler, as the user's click does.
     if (mediumNeu)
         medium->setChecked(true);
     if (listeNeu)
-        wasserliste->setChecked(true);
+        listenknopf->setChecked(true);
     if (!mediumNeu && !listeNeu) {
         // The same choice again: the handler gives the fresh table a new choice would.
-        if (liste == TListe::Luft)
-            RadioButtonLuftClick();
-        else
-            RadioButtonWasserClick();
+        MediumKlick(beschreibung.Medium);
         NachAuswahlKlick();
     }
 }

@@ -17,13 +17,14 @@ const QColor Gruen(0, 128, 0);
 // the catalogue.
 const QColor Blockfarben[] = {Marineblau, Kastanienbraun, Gruen};
 
-// Row 2 shows the list's first substance. A row below the last substance (the table before
-// the first list is set up has more rows) keeps the colour of the last block.
+// A row below the last substance (the table before the first list is set up has more rows)
+// keeps the colour of the last block.
 QColor NamensFarbe(TListe liste, int ARow) {
-    const auto katalog = ListenBeschreibung(liste).Katalog;
-    if (katalog.empty() || ARow < 2)
+    const auto& katalog = ListenBeschreibung(liste).Katalog;
+    if (katalog.empty() || ARow < Tabellenform::ErsteStoffzeile)
         return Schwarz;
-    const std::size_t eintrag = std::min(static_cast<std::size_t>(ARow - 2), katalog.size() - 1);
+    const std::size_t eintrag = std::min(
+        static_cast<std::size_t>(ARow - Tabellenform::ErsteStoffzeile), katalog.size() - 1);
     const int block = katalog[eintrag].Block;
     return block >= 0 && block < static_cast<int>(std::size(Blockfarben)) ? Blockfarben[block]
                                                                           : Schwarz;
@@ -34,13 +35,14 @@ QColor NamensFarbe(TListe liste, int ARow) {
 TZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
                                         int rowCount, int schriftgroesse) {
     // The sums row overrides every other rule, the headings included.
-    if (ARow == rowCount - 1)
-        return {ACol == 0 ? Silber : Weiss, Schwarz, true, schriftgroesse};
-    if (ARow < 2)
+    using namespace Tabellenform;
+    if (ARow == Summenzeile(rowCount))
+        return {ACol == SpalteName ? Silber : Weiss, Schwarz, true, schriftgroesse};
+    if (IstKopfzeile(ARow))
         return {Silber, Schwarz, false, schriftgroesse};
-    if (ACol == 0)
+    if (ACol == SpalteName)
         return {Silber, NamensFarbe(liste, ARow), false, schriftgroesse};
-    if (ACol == 1 && gdSelected)
+    if (ACol == SpalteKonzentration && gdSelected)
         return {Marineblau, Weiss, false, schriftgroesse};
     return {Weiss, Schwarz, false, schriftgroesse};
 }

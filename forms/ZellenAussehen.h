@@ -3,6 +3,7 @@
 // table's drawing routine asks this function for every cell it paints, so the colour rules
 // live here, apart from any painter, and can be checked cell by cell.
 
+#include "Berechnung.h"
 #include "Stoffliste.h"
 
 #include <QColor>
@@ -16,8 +17,8 @@ struct TZellenAussehen {
     friend bool operator==(const TZellenAussehen&, const TZellenAussehen&) = default;
 };
 
-// Rows 0 and 1 are the headings, column 0 the substance names, the last row of rowCount the
-// sums. Only selected cells of column 1 are highlighted. Every cell is drawn at
+// The rows and columns of the table as Tabellenform describes them, the sums row the last of
+// rowCount. Only selected cells of the concentration column are highlighted. Every cell is drawn at
 // schriftgroesse points.
 TZellenAussehen ZellenAussehenBestimmen(TListe liste, int ACol, int ARow, bool gdSelected,
                                         int rowCount, int schriftgroesse);

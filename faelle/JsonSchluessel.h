@@ -1,0 +1,66 @@
+#pragma once
+// Every key of the JSON this program writes and reads: the case file (its inputs and its
+// results block) and the batch program's JSON output. A key that means the same in both is
+// one name here. Where the two forms say the same thing under two keys, both are listed side
+// by side: the case file's results are bare numbers with the unit in the key, the batch's are
+// pairs of the window's text and the number, and files and scripts out there read each form as
+// it is. Renaming a case-file key means a new format version (FallDatei.h) that still reads
+// the files of the old one.
+
+namespace JsonSchluessel {
+
+// Both forms.
+inline constexpr const char* Medium = "medium";
+inline constexpr const char* Liste = "liste";
+inline constexpr const char* Stoffe = "stoffe";
+inline constexpr const char* Stoff = "stoff";
+inline constexpr const char* Konzentration = "konzentration";
+inline constexpr const char* Standzeit = "standzeit_tage";
+inline constexpr const char* Kosten = "kosten_euro_jahr";
+inline constexpr const char* Konkurrenz = "konkurrenz";
+
+// One substance of the breakthrough order, in both forms.
+inline constexpr const char* Durchbruch = "durchbruch_tage";
+inline constexpr const char* BeladungZulauf = "beladung_zulauf_gew_prozent";
+inline constexpr const char* BeladungZone = "beladung_zone_gew_prozent";
+inline constexpr const char* Ueberhoehung = "ueberhoehung";
+inline constexpr const char* Unsicher = "unsicher";
+
+// The case file: its head and inputs.
+inline constexpr const char* Format = "format";
+inline constexpr const char* Version = "version";
+inline constexpr const char* Volumenstrom = "volumenstrom_m3_h";
+inline constexpr const char* AKInhalt = "aktivkohle_inhalt_kg";
+inline constexpr const char* Preis = "preis_euro_kg";
+inline constexpr const char* Konzentrationen = "konzentrationen";
+inline constexpr const char* Ergebnisse = "ergebnisse";
+
+// The case file's results block.
+inline constexpr const char* Hinweis = "hinweis";
+inline constexpr const char* Konzentrationseinheit = "konzentrationseinheit";
+inline constexpr const char* Fracht = "fracht_kg_tag";
+inline constexpr const char* Beladung = "beladung_gew_prozent";
+inline constexpr const char* Verbrauch = "ak_verbrauch_kg_tag";
+inline constexpr const char* SummeKonzentration = "summe_konzentration";
+inline constexpr const char* SummeFracht = "summe_fracht_kg_tag";
+inline constexpr const char* SummeVerbrauch = "summe_ak_verbrauch_kg_tag";
+inline constexpr const char* KonkurrenzHinweis = "konkurrenz_hinweis";
+
+// The batch program's JSON: one object per case, the results as {"text", "wert"} pairs.
+namespace Stapel {
+inline constexpr const char* Quelle = "quelle";
+inline constexpr const char* Zeile = "zeile";
+inline constexpr const char* Name = "name";
+inline constexpr const char* Volumenstrom = "volumenstrom";
+inline constexpr const char* AKInhalt = "ak_inhalt";
+inline constexpr const char* Preis = "preis";
+inline constexpr const char* Fracht = "fracht";
+inline constexpr const char* Beladung = "beladung";
+inline constexpr const char* Verbrauch = "ak_verbrauch";
+inline constexpr const char* Summen = "summen";
+inline constexpr const char* Meldungen = "meldungen";
+inline constexpr const char* Text = "text";
+inline constexpr const char* Wert = "wert";
+} // namespace Stapel
+
+} // namespace JsonSchluessel
