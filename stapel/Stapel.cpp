@@ -3,6 +3,7 @@
 #include "Berichtstext.h"
 #include "Ergebnisse.h"
 #include "FormatSignifikant.h"
+#include "JsonSchluessel.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ struct TListenErgebnis {
 TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName) {
     TListenErgebnis ergebnis;
     std::optional<TMedium> gefunden;
-    for (const TMedium m : {TMedium::Luft, TMedium::Wasser})
+    for (const TMedium m : AlleMedien)
         if (Gleich(medium, MediumName(m)))
             gefunden = m;
     if (!gefunden) {
@@ -68,10 +69,7 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
             "Unbekanntes Medium " + Angefuehrt(medium) + ": Luft oder Wasser erwartet";
         return ergebnis;
     }
-    std::vector<TListe> listen;
-    for (const TListe liste : AlleListen)
-        if (ListenBeschreibung(liste).Medium == *gefunden)
-            listen.push_back(liste);
+    const std::vector<TListe> listen = ListenDesMediums(*gefunden);
     if (listen.size() == 1) {
         ergebnis.Liste = listen.front();
         if (!OhneRand(listenName).empty() &&
@@ -119,13 +117,15 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
             bekannt = true;
         }
         if (!bekannt) {
+            spalte.Platz.assign(std::size(AlleListen), -1);
             for (const TListe liste : AlleListen) {
-                const auto katalog = ListenBeschreibung(liste).Katalog;
+                const auto& katalog = ListenBeschreibung(liste).Katalog;
                 for (std::size_t platz = 0; platz < katalog.size(); ++platz)
-                    if (Gleich(spalte.Kopf, katalog[platz].Name))
-                        spalte.Platz[static_cast<int>(liste)] = static_cast<int>(platz);
+                    if (Gleich(spalte.Kopf, katalog[platz].Name)) {
+                        spalte.Platz[static_cast<std::size_t>(liste)] = static_cast<int>(platz);
+                        bekannt = true;
+                    }
             }
-            bekannt = spalte.Platz[0] >= 0 || spalte.Platz[1] >= 0 || spalte.Platz[2] >= 0;
             for (const auto& frueher : ergebnis.Kopf.Spalten)
                 if (bekannt && frueher.Art == TEingabeSpalte::TArt::Stoff &&
                     Gleich(frueher.Kopf, spalte.Kopf)) {
@@ -206,7 +206,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     }
     eingabe.Liste = liste.Liste;
 
-    const int platzIn = static_cast<int>(eingabe.Liste);
+    const auto platzIn = static_cast<std::size_t>(eingabe.Liste);
     eingabe.Konzentrationen.resize(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)));
     for (auto& zelle : eingabe.Konzentrationen)
         zelle.assign("0");
@@ -271,14 +271,18 @@ const std::vector<TCsvSpalte>& AlleCsvSpalten() {
          [](TF, TW w, std::string& z) {
              Ergebnis(
                  w,
-                 [](const TStapelFenster& f) -> const std::string& { return f.Summenzeile()[2]; },
+                 [](const TStapelFenster& f) -> const std::string& {
+                     return f.Summenzeile()[Tabellenform::SpalteFracht];
+                 },
                  z);
          }},
         {"Summe AK-Verbrauch [kg/Tag]",
          [](TF, TW w, std::string& z) {
              Ergebnis(
                  w,
-                 [](const TStapelFenster& f) -> const std::string& { return f.Summenzeile()[4]; },
+                 [](const TStapelFenster& f) -> const std::string& {
+                     return f.Summenzeile()[Tabellenform::SpalteVerbrauch];
+                 },
                  z);
          }},
         {"Standzeit [Tage]",
@@ -421,19 +425,23 @@ void JsonZahl(std::string& ziel, std::optional<double> wert) {
     ziel.append(puffer, ende);
 }
 
-// {"text": window text, "wert": number}
-void JsonWert(std::string& ziel, std::string_view text, std::optional<double> wert) {
-    ziel.append("{\"text\":");
-    JsonText(ziel, text);
-    ziel.append(",\"wert\":");
-    JsonZahl(ziel, wert);
-    ziel.push_back('}');
+namespace JS = JsonSchluessel;
+
+// `"schluessel":` after a comma, or after the brace that opens an object.
+void Schluessel(std::string& ziel, const char* schluessel, char davor = ',') {
+    ziel.push_back(davor);
+    ziel.push_back('"');
+    ziel.append(schluessel);
+    ziel.append("\":");
 }
 
-std::optional<double> Double(const std::optional<long double>& wert) {
-    if (!wert)
-        return std::nullopt;
-    return static_cast<double>(*wert);
+// {"text": window text, "wert": number}
+void JsonWert(std::string& ziel, std::string_view text, std::optional<double> wert) {
+    Schluessel(ziel, JS::Stapel::Text, '{');
+    JsonText(ziel, text);
+    Schluessel(ziel, JS::Stapel::Wert);
+    JsonZahl(ziel, wert);
+    ziel.push_back('}');
 }
 
 // The figures of one substance of the breakthrough order as the members of a JSON object.
@@ -493,73 +501,84 @@ public:
         std::string& z = m_Puffer.Text();
         z.append(m_Erster ? "[\n" : ",\n");
         m_Erster = false;
-        z.append("{\"quelle\":");
+        Schluessel(z, JS::Stapel::Quelle, '{');
         JsonText(z, fall.Quelle);
-        z.append(",\"zeile\":");
+        Schluessel(z, JS::Stapel::Zeile);
         z.append(std::to_string(fall.Zeile));
-        z.append(",\"name\":");
+        Schluessel(z, JS::Stapel::Name);
         JsonText(z, fall.Name);
-        z.append(",\"medium\":");
+        Schluessel(z, JS::Medium);
         JsonText(z, fall.Medium);
-        z.append(",\"liste\":");
+        Schluessel(z, JS::Liste);
         JsonText(z, fall.Liste);
         const std::string& trenner = w ? w->Dezimaltrenner() : std::string(".");
-        z.append(",\"volumenstrom\":");
+        Schluessel(z, JS::Stapel::Volumenstrom);
         JsonWert(z, fall.Eingabe.Volumenstrom, TextZuDouble(fall.Eingabe.Volumenstrom, trenner));
-        z.append(",\"ak_inhalt\":");
+        Schluessel(z, JS::Stapel::AKInhalt);
         const auto masse = TextZuInteger(fall.Eingabe.AKInhalt);
         JsonWert(z, fall.Eingabe.AKInhalt,
                  masse ? std::optional<double>(*masse) : std::optional<double>());
-        z.append(",\"preis\":");
+        Schluessel(z, JS::Stapel::Preis);
         JsonWert(z, fall.Eingabe.Preis, w ? w->PreisWert() : std::nullopt);
-        z.append(",\"stoffe\":[");
+        Schluessel(z, JS::Stoffe);
+        z.push_back('[');
         if (w) {
+            using namespace Tabellenform;
             const auto& tabelle = w->Tabelle();
-            for (std::size_t zeile = 2; zeile + 1 < tabelle.size(); ++zeile) {
-                const auto& reihe = tabelle[zeile];
-                const TStoffDaten& stoff = AktuelleStoffe[zeile - 1];
-                // The working list holds numbers for the rows the pass computed.
-                const bool berechnet = !reihe[2].empty();
-                auto zahl = [berechnet](double wert) {
-                    return berechnet ? std::optional<double>(wert) : std::nullopt;
+            const auto& stoffe = w->Werte().Stoffe;
+            for (int platz = 0; Stoffzeile(platz) < Summenzeile(w->Zeilenzahl()); ++platz) {
+                const auto& reihe = tabelle[static_cast<std::size_t>(Stoffzeile(platz))];
+                const auto p = static_cast<std::size_t>(platz);
+                // Numbers for the rows the table shows computed; none where the case's pass
+                // was discarded.
+                const TStoffErgebnis* stoff =
+                    !reihe[SpalteFracht].empty() && p < stoffe.size() ? &stoffe[p] : nullptr;
+                auto zahl = [stoff](double TStoffErgebnis::*wert) {
+                    return stoff ? std::optional<double>(stoff->*wert) : std::nullopt;
                 };
-                z.append(zeile > 2 ? ",{\"stoff\":" : "{\"stoff\":");
-                JsonText(z, reihe[0]);
-                z.append(",\"konzentration\":");
-                JsonWert(z, reihe[1], TextZuDouble(reihe[1], trenner));
-                z.append(",\"fracht\":");
-                JsonWert(z, reihe[2], zahl(stoff.Fracht));
-                z.append(",\"beladung\":");
-                JsonWert(z, reihe[3], zahl(stoff.Beladung));
-                z.append(",\"ak_verbrauch\":");
-                JsonWert(z, reihe[4], zahl(stoff.Verbrauch));
+                if (platz > 0)
+                    z.push_back(',');
+                Schluessel(z, JS::Stoff, '{');
+                JsonText(z, reihe[SpalteName]);
+                Schluessel(z, JS::Konzentration);
+                JsonWert(z, reihe[SpalteKonzentration],
+                         TextZuDouble(reihe[SpalteKonzentration], trenner));
+                Schluessel(z, JS::Stapel::Fracht);
+                JsonWert(z, reihe[SpalteFracht], zahl(&TStoffErgebnis::Fracht));
+                Schluessel(z, JS::Stapel::Beladung);
+                JsonWert(z, reihe[SpalteBeladung], zahl(&TStoffErgebnis::Beladung));
+                Schluessel(z, JS::Stapel::Verbrauch);
+                JsonWert(z, reihe[SpalteVerbrauch], zahl(&TStoffErgebnis::Verbrauch));
                 z.push_back('}');
             }
         }
-        z.append("],\"summen\":");
+        z.push_back(']');
+        Schluessel(z, JS::Stapel::Summen);
         if (w) {
             const auto& summen = w->Summenzeile();
             const auto& werte = w->Werte();
-            z.append("{\"konzentration\":");
-            JsonWert(z, summen[1], werte.SummeKonzentration);
-            z.append(",\"fracht\":");
-            JsonWert(z, summen[2], werte.SummeFracht);
-            z.append(",\"ak_verbrauch\":");
-            JsonWert(z, summen[4], werte.SummeVerbrauch);
+            Schluessel(z, JS::Konzentration, '{');
+            JsonWert(z, summen[Tabellenform::SpalteKonzentration], werte.SummeKonzentration);
+            Schluessel(z, JS::Stapel::Fracht);
+            JsonWert(z, summen[Tabellenform::SpalteFracht], werte.SummeFracht);
+            Schluessel(z, JS::Stapel::Verbrauch);
+            JsonWert(z, summen[Tabellenform::SpalteVerbrauch], werte.SummeVerbrauch);
             z.push_back('}');
         } else {
             z.append("null");
         }
-        z.append(",\"standzeit_tage\":");
+        Schluessel(z, JS::Standzeit);
         JsonWert(z, w ? w->Feld(TFeld::Standzeit) : "-",
-                 w ? Double(w->Werte().Standzeit) : std::nullopt);
-        z.append(",\"kosten_euro_jahr\":");
-        JsonWert(z, w ? w->Feld(TFeld::Kosten) : "-", w ? Double(w->Werte().Kosten) : std::nullopt);
+                 w ? LangAlsDouble(w->Werte().Standzeit) : std::nullopt);
+        Schluessel(z, JS::Kosten);
+        JsonWert(z, w ? w->Feld(TFeld::Kosten) : "-",
+                 w ? LangAlsDouble(w->Werte().Kosten) : std::nullopt);
         if (m_MitKonkurrenz) {
-            z.append(",\"konkurrenz\":");
+            Schluessel(z, JS::Konkurrenz);
             JsonDurchbruch(z, w);
         }
-        z.append(",\"meldungen\":[");
+        Schluessel(z, JS::Stapel::Meldungen);
+        z.push_back('[');
         bool erste = true;
         auto meldung = [&](const std::string& text) {
             if (!erste)
@@ -597,7 +616,7 @@ public:
             return;
         TBerichtTexte texte;
         texte.Fenstertitel = Hauptfenstertitel;
-        texte.LuftGewaehlt = w->Liste() == TListe::Luft;
+        texte.LuftGewaehlt = ListenBeschreibung(w->Liste()).Medium == TMedium::Luft;
         texte.VolumenstromBeschriftung = VolumenstromBeschriftungText;
         texte.AKInhaltBeschriftung = AKInhaltBeschriftungText;
         texte.Volumenstrom = w->Feld(TFeld::Volumenstrom);

@@ -15,8 +15,9 @@ struct TEingabeSpalte {
     enum class TArt { Name, Medium, Liste, Volumenstrom, AKInhalt, Preis, Stoff };
     TArt Art = TArt::Stoff;
     std::string Kopf; // as the header names it
-    // For a substance: its place in each list (indexed by TListe), or -1 where it is missing.
-    int Platz[3] = {-1, -1, -1};
+    // For a substance: its place in each list of the list table (indexed by TListe), or -1
+    // where it is missing.
+    std::vector<int> Platz;
 };
 
 struct TKopf {

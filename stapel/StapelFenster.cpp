@@ -2,10 +2,7 @@
 
 #include "Zahlen.h"
 
-namespace {
-constexpr int SpalteKonzentration = 1;
-constexpr int ErsteStoffzeile = 2;
-} // namespace
+using namespace Tabellenform;
 
 TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
     : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz) {}
@@ -15,12 +12,12 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     // The strings are kept from case to case, so a run of cases allocates little.
     m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
     for (auto& zeile : m_Tabelle) {
-        zeile.resize(5);
+        zeile.resize(Spalten);
         for (auto& zelle : zeile)
             zelle.clear();
     }
     TabelleEinrichten(*this, fall.Liste);
-    const std::size_t stoffe = m_Tabelle.size() - 3;
+    const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;
     for (std::size_t i = 0; i < stoffe && i < fall.Konzentrationen.size(); ++i)
         m_Tabelle[i + ErsteStoffzeile][SpalteKonzentration] = fall.Konzentrationen[i];
 
@@ -47,7 +44,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         // The pass went on with a stand-in flow; none of what it computed belongs to this
         // case. The table then looks as after a faulty carbon mass.
         for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
-            for (int spalte = SpalteKonzentration + 1; spalte < 5; ++spalte)
+            for (int spalte = SpalteKonzentration + 1; spalte < Spalten; ++spalte)
                 m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
         m_Tabelle.back()[SpalteKonzentration].clear();
         m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
@@ -56,7 +53,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     }
     // The flow field still holds the unreadable text, so a discarded flow gives nothing here.
     if (m_MitKonkurrenz)
-        m_Durchbruch = KonkurrenzDesDurchlaufs(*this);
+        m_Durchbruch = KonkurrenzDesDurchlaufs(*this, m_Werte);
 }
 
 void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
