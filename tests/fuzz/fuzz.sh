@@ -5,14 +5,14 @@
 # target fail (crash-*, leak-*, timeout-*), stays in the build folder (build-fuzz/, or
 # $FUZZ_BUILD_DIR). Exits non-zero as soon as a target fails.
 # Usage: tests/fuzz/fuzz.sh [seconds] [target ...]
-#        (targets: zahlen format durchlauf einstellungen fenster; default all)
+#        (targets: zahlen format durchlauf fall einstellungen fenster; default all)
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 wurzel="$(cd "$hier/../.." && pwd)"
 sekunden="${1:-60}"
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf einstellungen fenster)
+[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf fall einstellungen fenster)
 bau="${FUZZ_BUILD_DIR:-$wurzel/build-fuzz}"
 mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
@@ -65,6 +65,7 @@ for ziel in "${ziele[@]}"; do
     case "$ziel" in
     einstellungen) lecks=0 laenge=66000 ;;
     fenster) lecks=0 laenge=4096 ;;
+    fall) laenge=4096 ;;
     esac
     # A target's dictionary (tests/fuzz/<target>.dict) gives the mutations the words of its
     # input format.
