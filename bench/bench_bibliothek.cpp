@@ -2,6 +2,7 @@
 // their own), filtering by a name as it is typed, and saving (lock, re-read, merge, write; and
 // the JSON text on its own), so the figures show where the time goes.
 
+#include "BibliotheksBeispiele.h"
 #include "BibliotheksDatei.h"
 
 #include <QTemporaryDir>
@@ -28,22 +29,14 @@ QString Name(int i) {
 TStoffbibliothek Bibliothek() {
     TStoffbibliothek b;
     for (int i = 0; i < Eintraege; ++i) {
-        TStoff stoff;
+        // Every field filled, as a library kept with care would have them.
+        TStoff stoff = VollerEintrag();
         stoff.Name = Name(i);
         stoff.Medium = i % 3 == 0 ? TStoffMedium::Luft : TStoffMedium::Wasser;
         stoff.K = 0.01 + i * 0.001;
         stoff.N = 0.2 + (i % 50) * 0.01;
-        stoff.Cas = u"71-43-2"_s;
-        stoff.Formel = u"C6H5Cl"_s;
-        stoff.Molmasse = 112.557;
-        stoff.Molvolumen = 115.5;
-        stoff.CMin = 1.0;
-        stoff.CMax = 1000.0;
-        stoff.Temperatur = 20.0;
-        stoff.Kohle = u"Filtrasorb 300"_s;
         stoff.Quelle = u"Sontheimer, Crittenden, Summers: Activated Carbon for Water Treatment, "
                        u"DVGW-Forschungsstelle, Karlsruhe 1988, Tab. %1"_s.arg(i % 97);
-        stoff.Notiz = u"Einzelstoffisotherme, Batchversuch 14 d"_s;
         b.StoffSetzen(stoff);
     }
     for (int l = 0; l < 20; ++l) {
