@@ -140,7 +140,10 @@ template <typename TZahl> class TZonenLoeser {
 public:
     TZonenLoeser(std::span<const TMolar> stoffe, std::span<const double> a, double s)
         : m_Stoffe(stoffe), m_A(a.begin(), a.end()), m_S(s), m_C0(stoffe.size()),
-          m_Luecke(stoffe.size()) {}
+          m_Luecke(stoffe.size()) {
+        for (const auto& stoff : stoffe)
+            m_GroesstesN = std::max(m_GroesstesN, TZahl{stoff.N});
+    }
 
     // Relative mismatch of psi at ln psi = t, negative below the zone's psi. Also notes u and
     // every c0_j and gap c0_j - u.
@@ -195,6 +198,17 @@ public:
         return rate;
     }
 
+    // How far above the last t the mismatch stays positive at the least, in ln psi; 0 where
+    // nothing is known. u only grows with psi (every c0_j does), and sum x_j / N_j is at
+    // least 1 / max N_j, so the mismatch + 1 stays above u(t) / (max N_j s psi) while that
+    // is above 1. A millionth is kept back for the rounding of u.
+    TZahl PositivSpanne(TZahl t) const {
+        const TZahl verhaeltnis = m_u / (m_GroesstesN * m_S * std::exp(t));
+        if (!(verhaeltnis > 1) || !Endlich(verhaeltnis))
+            return 0;
+        return std::max(TZahl{0}, std::log(verhaeltnis) - TZahl{1e-6});
+    }
+
     // The adsorbed mole fraction at the last t.
     TZahl Anteil(std::size_t j) const { return m_A[j] / m_Luecke[j]; }
     TZahl U() const { return m_u; }
@@ -206,6 +220,7 @@ private:
     std::vector<TZahl> m_C0;
     std::vector<TZahl> m_Luecke; // c0_j - u
     TZahl m_u = 0.0;
+    TZahl m_GroesstesN = 0.0;
 };
 
 struct TZonenLoesung {
@@ -270,9 +285,12 @@ std::optional<TKlammer<TZahl>> ErsteWurzel(TZonenLoeser<TZahl>& loeser, TZahl t0
         if (schritt > HoechstensMarschschritte || !Endlich(g))
             return std::nullopt;
         const TZahl kleinsterSchritt = TZahl{1e-13} * std::max(TZahl{1}, std::abs(t));
-        const TZahl dt =
-            std::max(kleinsterSchritt,
-                     std::min(TZahl{GroessterSchritt}, GroessteLueckenAenderung / loeser.Rate()));
+        TZahl dt = std::max(kleinsterSchritt, std::min(TZahl{GroessterSchritt},
+                                                       GroessteLueckenAenderung / loeser.Rate()));
+        // Past the first solution only a further sign change matters: where the mismatch is
+        // sure to stay positive, the march jumps ahead.
+        if (wurzel)
+            dt = std::max(dt, loeser.PositivSpanne(t));
         const TZahl tNeu = std::min(tMax, t + dt);
         const TZahl gNeu = loeser.Abweichung(tNeu);
         if (!wurzel && gNeu >= 0) {
