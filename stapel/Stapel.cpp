@@ -207,9 +207,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     eingabe.Liste = liste.Liste;
 
     const int platzIn = static_cast<int>(eingabe.Liste);
-    eingabe.Konzentrationen.resize(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)));
-    for (auto& zelle : eingabe.Konzentrationen)
-        zelle.assign("0");
+    eingabe.Konzentrationen.assign(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)), "0");
     for (std::size_t i = 0; i < spalten; ++i) {
         const TEingabeSpalte& spalte = kopf.Spalten[i];
         if (spalte.Art != TEingabeSpalte::TArt::Stoff)

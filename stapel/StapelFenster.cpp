@@ -5,6 +5,10 @@
 namespace {
 constexpr int SpalteKonzentration = 1;
 constexpr int ErsteStoffzeile = 2;
+// What a result field shows when there is no result. Copied from a string rather than
+// assigned from the literal, which GCC 12 optimising falsely takes for an overlapping copy
+// (-Wrestrict inside char_traits.h).
+const std::string KeinWert = "-";
 } // namespace
 
 TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
@@ -50,8 +54,8 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
             for (int spalte = SpalteKonzentration + 1; spalte < 5; ++spalte)
                 m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
         m_Tabelle.back()[SpalteKonzentration].clear();
-        m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
-        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        m_Felder[static_cast<int>(TFeld::Standzeit)] = KeinWert;
+        m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         m_Werte = {};
     }
     // The flow field still holds the unreadable text, so a discarded flow gives nothing here.
