@@ -221,7 +221,7 @@ registry_wert() {
 
 # A double as REG_BINARY data (8 bytes, little-endian), as `reg` writes and shows it.
 double_hex() {
-    python3 -c 'import struct, sys; print(struct.pack("<d", float(sys.argv[1])).hex().upper())' "$1"
+    perl -e 'print uc unpack("H*", pack("d<", $ARGV[0])), "\n"' "$1"
 }
 
 echo "Fensterprogramm unter Wine"
