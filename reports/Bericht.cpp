@@ -3,6 +3,7 @@
 #include "Berichtstext.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
+#include "Logo.h"
 #include "SicheresSchreiben.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <array>
 
@@ -182,7 +182,6 @@ QString DatumHeute() {
 
 void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
     QFont schrift(Hausschrift);
-    QSvgRenderer logo(QString::fromUtf8(LogoDatei));
     for (const TZeichenSchritt& schritt : seite) {
         switch (schritt.Art) {
         case TZeichenSchritt::TArt::Text: {
@@ -204,7 +203,7 @@ void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
             maler.drawLine(schritt.Punkt, schritt.Ende);
             break;
         case TZeichenSchritt::TArt::Logo:
-            logo.render(&maler, QRectF(schritt.Punkt, schritt.Groesse));
+            LogoZeichnen(maler, QRectF(schritt.Punkt, schritt.Groesse));
             break;
         }
     }
