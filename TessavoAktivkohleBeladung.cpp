@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -37,32 +38,67 @@ private:
     TMeldungsboxen m_Boxen;
 };
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    TAnwendung anwendung(argc, argv);
-    HausschriftErsatzEinrichten();
-    // The identity the desktop sees: the launcher entry's id (the Wayland app id), and the
-    // window class that the entry's StartupWMClass names, the same under whatever name the
-    // program was started.
-    QApplication::setApplicationName(u"TessavoAktivkohleBeladung"_s);
-    QApplication::setApplicationVersion(QString::fromLatin1(AKTIVKOHLE_VERSION));
-    QGuiApplication::setDesktopFileName(u"com.example.TessavoAktivkohle"_s);
-
-    // Qt's own dialogs (print dialog, standard buttons) speak German like the rest.
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtDeutsch);
+// Qt's own texts (the print dialog, standard buttons, the command line's help) in German like
+// the rest.
+void QtDeutschLaden(QTranslator& uebersetzung) {
+    if (uebersetzung.load(u"qtbase_de"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&uebersetzung);
     }
+}
 
-    // A case file to open may be given; --help and --version print and end the program.
-    QCommandLineParser befehlszeile;
+// A case file to open may be given; --help and --version print and end the program.
+void BefehlszeileEinrichten(QCommandLineParser& befehlszeile) {
     befehlszeile.setApplicationDescription(
         u"Tessavo Aktivkohle: Standzeit und Kosten von Aktivkohle-Filtern abschätzen."_s);
     befehlszeile.addHelpOption();
     befehlszeile.addVersionOption();
     befehlszeile.addPositionalArgument(
         u"datei"_s, u"Ein Aktivkohle-Fall (*.aktivkohle), der geöffnet wird."_s, u"[datei]"_s);
+}
+
+// --help and --version answer before the window's application exists, which needs a display:
+// so they work over ssh and in a package check too. The arguments are looked at alone first;
+// only a call for the help or the version makes an application without windows to print it,
+// with Qt's German texts. Anything the arguments alone cannot settle (an option unknown here
+// may be one of Qt's window options, such as -platform) is left to the window's application.
+void HilfeOhneAnzeige(int argc, char* argv[]) {
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) {
+        argumente << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser vorab;
+    BefehlszeileEinrichten(vorab);
+    if (!vorab.parse(argumente) || !(vorab.isSet(u"help"_s) || vorab.isSet(u"version"_s))) {
+        return;
+    }
+    QCoreApplication ohneFenster(argc, argv);
+    QTranslator qtDeutsch;
+    QtDeutschLaden(qtDeutsch);
+    QCommandLineParser befehlszeile;
+    BefehlszeileEinrichten(befehlszeile);
+    // Prints the version or the help as the window's application would, and ends the program.
+    befehlszeile.process(ohneFenster);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The identity the desktop sees: the launcher entry's id (the Wayland app id), and the
+    // window class that the entry's StartupWMClass names, the same under whatever name the
+    // program was started. The version is what --version prints.
+    QCoreApplication::setApplicationName(u"TessavoAktivkohleBeladung"_s);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(AKTIVKOHLE_VERSION));
+    HilfeOhneAnzeige(argc, argv);
+
+    TAnwendung anwendung(argc, argv);
+    HausschriftErsatzEinrichten();
+    QGuiApplication::setDesktopFileName(u"com.example.TessavoAktivkohle"_s);
+    QTranslator qtDeutsch;
+    QtDeutschLaden(qtDeutsch);
+
+    // Qt's window options (such as -platform) are taken out of the arguments by now.
+    QCommandLineParser befehlszeile;
+    BefehlszeileEinrichten(befehlszeile);
     befehlszeile.process(anwendung);
 
     TForm1 Form1;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and runs them all, printing one table: the calculation
 # pass in the core and in the main window, the number text, the breakthrough order, the
-# breakthrough curves with mass transfer, the two reports, case files, the batch program,
-# reading the settings and closing the window with settings files at the size limit, and the start-up time and memory beside a bare Qt window
-# and on those settings files (offscreen, and under Xvfb when xvfb-run is installed). Medians
-# of 5 repetitions; start-up medians of 11 starts.
+# breakthrough curves with mass transfer, the two reports, case files, the substance library,
+# the batch program, reading the settings and closing the window with settings files at the
+# size limit, and the start-up time and memory beside a bare Qt window and on those settings
+# files (offscreen, and under Xvfb when xvfb-run is installed). Medians of 5 repetitions;
+# start-up medians of 11 starts.
 # Usage: bench/alle.sh [build folder]   (default build-bench; machine should be quiet)
 set -euo pipefail
 wurzel="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,7 +13,7 @@ bau="${1:-$wurzel/build-bench}"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)" \
     --target bench_calc bench_konkurrenz bench_durchbruch bench_fenster bench_bericht \
-    bench_faelle bench_start bench_stapel bench_einstellungen >/dev/null
+    bench_faelle bench_start bench_stapel bench_einstellungen bench_bibliothek >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 konfiguration="$(mktemp -d)"
@@ -58,6 +59,12 @@ gb bench_einstellungen 's#^\| Lesen/([A-Za-z]+)/iterations:[0-9]+#| settings rea
                         s#^\| Schliessen/([A-Za-z]+)/iterations:[0-9]+#| main window closed (settings written), file \1#;
                         s#Gewoehnlich#ordinary#; s#AnDerGrenze#just under 64 KiB, sections kept#;
                         s#UeberDerGrenze#just over 64 KiB, moved aside#'
+gb bench_bibliothek 's#^\| Laden#| substance library, 10 000 entries, loaded (lock, read, checked)#;
+                     s#^\| JsonLesen#| substance library, 10 000 entries, parsed and checked alone#;
+                     s#^\| FilternNachNamen#| substance library, filter as "Methylchlor" is typed (11 keystrokes)#;
+                     s#^\| Speichern#| substance library, 10 000 entries, saved (lock, re-read, merge, write)#;
+                     s#^\| JsonSchreiben#| substance library, 10 000 entries, JSON text alone#;
+                     s#^\| Zusammenfuehren#| substance library, 10 000 entries, merge alone#'
 # The batch program: cases per second (also with the breakthrough order) beside Python's csv
 # module reading the same table, and the peak memory of whole runs over 10 000 and 1 000 000 lines.
 "$bau/bench/bench_stapel" --benchmark_format=csv 2>/dev/null |

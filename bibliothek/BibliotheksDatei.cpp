@@ -11,6 +11,7 @@
 #include <QJsonParseError>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -135,6 +136,17 @@ QString Wo(const char* art, qsizetype nummer, const QJsonObject& objekt) {
                           : u"%1 %2 („%3“)"_s.arg(QString::fromUtf8(art)).arg(nummer).arg(name);
 }
 
+// The keys of an entry as strings, made once: reading looks each up in every entry.
+const std::vector<QString>& FeldSchluessel() {
+    static const std::vector<QString> schluessel = [] {
+        std::vector<QString> alle;
+        for (const TFeldBeschreibung& feld : StoffFelder())
+            alle.push_back(QString::fromUtf8(feld.Schluessel));
+        return alle;
+    }();
+    return schluessel;
+}
+
 bool Fehlt(const QJsonValue& wert) {
     return wert.isUndefined() || wert.isNull();
 }
@@ -143,9 +155,12 @@ std::optional<TStoff> StoffLesen(const QJsonObject& objekt, const QString& wo,
                                  QStringList& fehler) {
     TStoff stoff;
     const qsizetype fehlerVorher = fehler.size();
+    qsizetype bekannte = 0;
     for (const TFeldBeschreibung& feld : StoffFelder()) {
-        const QString schluessel = QString::fromUtf8(feld.Schluessel);
+        const QString& schluessel = FeldSchluessel()[static_cast<std::size_t>(feld.Feld)];
         const QJsonValue wert = objekt.value(schluessel);
+        if (!wert.isUndefined())
+            ++bekannte;
         if (Fehlt(wert)) {
             if (feld.Pflicht)
                 fehler.append(u"%1: Der Schlüssel „%2“ fehlt."_s.arg(wo, schluessel));
@@ -177,13 +192,12 @@ std::optional<TStoff> StoffLesen(const QJsonObject& objekt, const QString& wo,
         else if (auto grund = FeldSetzen(stoff, feld.Feld, text, u"."))
             fehler.append(u"%1: %2"_s.arg(wo, *grund));
     }
-    for (auto it = objekt.begin(); it != objekt.end(); ++it) {
-        bool bekannt = false;
-        for (const TFeldBeschreibung& feld : StoffFelder())
-            bekannt = bekannt || it.key() == QString::fromUtf8(feld.Schluessel);
-        if (!bekannt)
-            stoff.Weitere.insert(it.key(), it.value());
-    }
+    // Only an entry with more keys than it has known ones carries unknown keys.
+    if (objekt.size() > bekannte)
+        for (auto it = objekt.begin(); it != objekt.end(); ++it)
+            if (std::find(FeldSchluessel().begin(), FeldSchluessel().end(), it.key()) ==
+                FeldSchluessel().end())
+                stoff.Weitere.insert(it.key(), it.value());
     if (fehler.size() > fehlerVorher)
         return std::nullopt;
     return stoff;

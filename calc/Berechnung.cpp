@@ -98,8 +98,7 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     if (const auto gelesen = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner)) {
         volumenstrom = *gelesen;
     } else {
-        fenster.Informationsdialog(
-            "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben");
+        fenster.Informationsdialog(TBerechnungsFenster::VolumenstromFehlertext);
         // The field's change handler stores 100 and runs a complete pass of its own here.
         fenster.SetzeFeldText(TFeld::Volumenstrom, "100");
     }
@@ -115,6 +114,13 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
 
     // Molar masses come from the list the working list was loaded from.
     const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
+    // A negative flow gives loads, consumptions and with them a service life and a cost that
+    // mean nothing: their places show "-". The loadings depend on the concentrations alone.
+    const bool stromNegativ = volumenstrom < 0.0;
+    auto signifikantOderStrich = [&](double wert) {
+        return stromNegativ ? std::string("-") : FormatSignifikant(2, wert, trenner);
+    };
+
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
@@ -147,9 +153,9 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
             fenster.Meldung(Gekuerzt("Beladung fast null bei " + stoff.Name, 43));
         stoff.Verbrauch = stoff.Fracht / stoff.Beladung * 100;
 
-        fenster.SetzeZelle(SpalteFracht, zeile, FormatSignifikant(2, stoff.Fracht, trenner));
+        fenster.SetzeZelle(SpalteFracht, zeile, signifikantOderStrich(stoff.Fracht));
         fenster.SetzeZelle(SpalteBeladung, zeile, FormatSignifikant(2, stoff.Beladung, trenner));
-        fenster.SetzeZelle(SpalteVerbrauch, zeile, FormatSignifikant(2, stoff.Verbrauch, trenner));
+        fenster.SetzeZelle(SpalteVerbrauch, zeile, signifikantOderStrich(stoff.Verbrauch));
 
         ergebnis.Berechnet = true;
         ergebnis.Fracht = stoff.Fracht;
@@ -163,27 +169,25 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     const int summenzeile = Summenzeile(zeilen);
     fenster.SetzeZelle(SpalteKonzentration, summenzeile,
                        FormatGanzzahlig(summeKonzentration, trenner));
-    fenster.SetzeZelle(SpalteFracht, summenzeile, FormatSignifikant(2, summeFracht, trenner));
+    fenster.SetzeZelle(SpalteFracht, summenzeile, signifikantOderStrich(summeFracht));
     fenster.SetzeZelle(SpalteBeladung, summenzeile, "- - - - -");
-    fenster.SetzeZelle(SpalteVerbrauch, summenzeile, FormatSignifikant(2, summeVerbrauch, trenner));
+    fenster.SetzeZelle(SpalteVerbrauch, summenzeile, signifikantOderStrich(summeVerbrauch));
     werte.SummeKonzentration = summeKonzentration;
-    werte.SummeFracht = summeFracht;
-    werte.SummeVerbrauch = summeVerbrauch;
-
-    const auto preis = fenster.Preis();
-    werte.Standzeit = StandzeitTage(*akInhalt, summeVerbrauch);
-    if (werte.Standzeit) {
-        fenster.SetzeFeldText(TFeld::Standzeit, FormatSignifikant(2, *werte.Standzeit, trenner));
-        // No cost while the price field shows no number: it would belong to another price.
-        if (preis)
+    if (!stromNegativ) {
+        werte.SummeFracht = summeFracht;
+        werte.SummeVerbrauch = summeVerbrauch;
+        // No service life for a negative carbon mass and no cost for a negative price; no
+        // cost either while the price field shows no number: it would belong to another price.
+        // Without a consumption there is neither.
+        if (*akInhalt >= 0)
+            werte.Standzeit = StandzeitTage(*akInhalt, summeVerbrauch);
+        if (const auto preis = fenster.Preis(); preis && !(*preis < 0.0))
             werte.Kosten = JahresKosten(summeVerbrauch, *preis);
-        fenster.SetzeFeldText(TFeld::Kosten,
-                              werte.Kosten ? FormatSignifikant(2, *werte.Kosten, trenner) : "-");
-    } else {
-        // Without a consumption there is neither a service life nor a cost.
-        fenster.SetzeFeldText(TFeld::Standzeit, "-");
-        fenster.SetzeFeldText(TFeld::Kosten, "-");
     }
+    fenster.SetzeFeldText(TFeld::Standzeit,
+                          werte.Standzeit ? FormatSignifikant(2, *werte.Standzeit, trenner) : "-");
+    fenster.SetzeFeldText(TFeld::Kosten,
+                          werte.Kosten ? FormatSignifikant(2, *werte.Kosten, trenner) : "-");
 
     fenster.SetzeStandzeitBeschriftung(StandzeitBeschriftung(*akInhalt));
     return werte;

@@ -63,6 +63,9 @@ public:
 
     // The stored price of the checked medium; nothing while the price field shows no number.
     virtual std::optional<double> Preis() const = 0;
+    // What the pass says of a flow text that is no number.
+    static constexpr const char* VolumenstromFehlertext =
+        "Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben";
     // What the price field says of a text that is no number.
     static constexpr const char* PreisFehlertext =
         "Fehler beim Erkennen der Zahl des Aktivkohlepreises";

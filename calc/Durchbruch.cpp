@@ -244,8 +244,8 @@ TDurchbruchKurve DurchbruchEinzeln(const TDurchbruchEingabe& e, const TDurchbruc
                       " < St_min " + Zahl(m.StMin) + "): die Zeiten gelten auf etwa ±10 %.";
     } else {
         kurve.Status = TDurchbruchStatus::BettZuKurz;
-        kurve.Grund = "Das Bett ist zu kurz für das konstante Muster (St " + Zahl(m.St) + " < " +
-                      Zahl(m.St10) + "): die Zahlen sind nur grobe Anhaltswerte.";
+        kurve.Grund = "Das Bett ist zu kurz für das konstante Muster (St " + Zahl(m.St) +
+                      " < St_10 " + Zahl(m.St10) + "): die Zahlen sind nur grobe Anhaltswerte.";
     }
 
     kurve.P5 = Punkt(m, bett, 0.05);

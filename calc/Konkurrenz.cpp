@@ -21,6 +21,43 @@ struct TMolar {
 
 constexpr double GleichStark = 1e-9;
 
+// The solver's limits. None of them is reached by a case that has a solution; each only ends
+// a search that something not finite would keep going.
+//
+// Newton's method and regula falsi below settle in a handful of steps (quadratically, or
+// about two digits a step); a search still going after this many has lost its way.
+constexpr int HoechstensIterationen = 200;
+// The search for an upper end of the zone's ln psi climbs in half steps: this many cover
+// 2000 in ln psi, far beyond where psi itself leaves the range of a double (about 709).
+constexpr int HoechstensHalbschritte = 4000;
+// The march to the zone's first solution takes steps no wider than the gaps allow, tens in
+// common cases and a few thousand beside traces that all but close their gap.
+constexpr int HoechstensMarschschritte = 100000;
+// Widening a double-precision bracket that extended precision does not confirm, by a factor
+// of 4 each time: this many reach 4^40 (about 1e24) times its width, past any noise.
+constexpr int HoechstensAufweitungen = 40;
+// Within this many widths of a double-precision bracket the mismatch in extended precision is
+// still a straight line to its last digits, so one secant step gives the root; a wider
+// bracket is narrowed first.
+constexpr int GeradeBreiten = 64;
+
+// Newton's method on a falling, convex function from a point where it is not negative: every
+// step lands left of the root or on it, so x climbs to the root without passing it. Ends
+// where the function is no longer positive or a step gains nothing. `funktion(x)` gives the
+// function's value and its derivative.
+template <typename TZahl, typename TFunktion> TZahl NewtonVonLinks(TZahl x, TFunktion funktion) {
+    for (int schritt = 0; schritt < HoechstensIterationen; ++schritt) {
+        const auto [f, ableitung] = funktion(x);
+        if (f <= 0)
+            break;
+        const TZahl neu = x - f / ableitung;
+        if (!(neu > x))
+            break;
+        x = neu;
+    }
+    return x;
+}
+
 template <typename TZahl> bool Endlich(TZahl wert) {
     return std::isfinite(wert);
 }
@@ -60,22 +97,16 @@ double IastLnPsi(std::span<const TMolar> stoffe, std::span<const double> c) {
         lnPsiRein[i] = stoffe[i].LnKdurchN + stoffe[i].N * std::log(c[i]);
         s = std::max(s, lnPsiRein[i]);
     }
-    for (int schritt = 0; schritt < 200; ++schritt) {
+    return NewtonVonLinks(s, [&](double t) {
         double f = -1.0;
         double ableitung = 0.0;
         for (std::size_t i = 0; i < stoffe.size(); ++i) {
-            const double x = std::exp((lnPsiRein[i] - s) / stoffe[i].N);
+            const double x = std::exp((lnPsiRein[i] - t) / stoffe[i].N);
             f += x;
             ableitung -= x / stoffe[i].N;
         }
-        if (f <= 0.0)
-            break;
-        const double neu = s - f / ableitung;
-        if (!(neu > s))
-            break;
-        s = neu;
-    }
-    return s;
+        return std::pair{f, ableitung};
+    });
 }
 
 struct TZone {
@@ -107,10 +138,13 @@ template <typename TZahl> class TZonenLoeser {
 public:
     TZonenLoeser(std::span<const TMolar> stoffe, std::span<const double> a, double s)
         : m_Stoffe(stoffe), m_A(a.begin(), a.end()), m_S(s), m_C0(stoffe.size()),
-          m_Luecke(stoffe.size()) {}
+          m_Luecke(stoffe.size()) {
+        for (const auto& stoff : stoffe)
+            m_GroesstesN = std::max(m_GroesstesN, TZahl{stoff.N});
+    }
 
-    // Relative mismatch of psi at ln psi = t, negative below the zone's psi. Also notes u,
-    // every c0_j and how fast the gaps c0_j - u change relative to their size.
+    // Relative mismatch of psi at ln psi = t, negative below the zone's psi. Also notes u and
+    // every c0_j and gap c0_j - u.
     TZahl Abweichung(TZahl t) {
         const std::size_t n = m_Stoffe.size();
         std::size_t kleinster = 0;
@@ -125,47 +159,57 @@ public:
         // where it is not negative, climbs to the root without passing it.
         for (std::size_t j = 0; j < n; ++j)
             m_Luecke[j] = m_C0[j] - m_C0[kleinster];
-        TZahl d = m_A[kleinster];
-        for (int schritt = 0; schritt < 200; ++schritt) {
+        const TZahl d = NewtonVonLinks(m_A[kleinster], [&](TZahl x) {
             TZahl f = -1;
             TZahl ableitung = 0;
             for (std::size_t j = 0; j < n; ++j) {
-                const TZahl kehrwert = 1 / (m_Luecke[j] + d);
+                const TZahl kehrwert = 1 / (m_Luecke[j] + x);
                 f += m_A[j] * kehrwert;
                 ableitung -= m_A[j] * kehrwert * kehrwert;
             }
-            if (f <= 0)
-                break;
-            const TZahl neu = d - f / ableitung;
-            if (!(neu > d))
-                break;
-            d = neu;
-        }
+            return std::pair{f, ableitung};
+        });
         for (auto& luecke : m_Luecke)
             luecke += d;
         m_u = m_C0[kleinster] - d;
-        // du/dt is the mean of dc0_j/dt = c0_j / N_j, weighted with a_j / (c0_j - u)^2.
         TZahl summe = 0;
+        for (std::size_t j = 0; j < n; ++j)
+            summe += m_A[j] / m_Luecke[j] / m_Stoffe[j].N;
+        return m_u / m_S * summe / std::exp(t) - 1;
+    }
+
+    // The largest relative rate of change of a gap c0_j - u, per unit of ln psi, at the last
+    // t. Only the march needs it, so it is worked out only when asked for.
+    TZahl Rate() const {
+        // du/dt is the mean of dc0_j/dt = c0_j / N_j, weighted with a_j / (c0_j - u)^2.
         TZahl gewichte = 0;
         TZahl gewichtet = 0;
-        for (std::size_t j = 0; j < n; ++j) {
-            summe += m_A[j] / m_Luecke[j] / m_Stoffe[j].N;
+        for (std::size_t j = 0; j < m_Stoffe.size(); ++j) {
             const TZahl gewicht = m_A[j] / (m_Luecke[j] * m_Luecke[j]);
             gewichte += gewicht;
             gewichtet += gewicht * m_C0[j] / m_Stoffe[j].N;
         }
         const TZahl du = gewichtet / gewichte;
-        m_rate = 0;
-        for (std::size_t j = 0; j < n; ++j)
-            m_rate = std::max(m_rate, std::abs(m_C0[j] / m_Stoffe[j].N - du) / m_Luecke[j]);
-        return m_u / m_S * summe / std::exp(t) - 1;
+        TZahl rate = 0;
+        for (std::size_t j = 0; j < m_Stoffe.size(); ++j)
+            rate = std::max(rate, std::abs(m_C0[j] / m_Stoffe[j].N - du) / m_Luecke[j]);
+        return rate;
+    }
+
+    // How far above the last t the mismatch stays positive at the least, in ln psi; 0 where
+    // nothing is known. u only grows with psi (every c0_j does), and sum x_j / N_j is at
+    // least 1 / max N_j, so the mismatch + 1 stays above u(t) / (max N_j s psi) while that
+    // is above 1. A millionth is kept back for the rounding of u.
+    TZahl PositivSpanne(TZahl t) const {
+        const TZahl verhaeltnis = m_u / (m_GroesstesN * m_S * std::exp(t));
+        if (!(verhaeltnis > 1) || !Endlich(verhaeltnis))
+            return 0;
+        return std::max(TZahl{0}, std::log(verhaeltnis) - TZahl{1e-6});
     }
 
     // The adsorbed mole fraction at the last t.
     TZahl Anteil(std::size_t j) const { return m_A[j] / m_Luecke[j]; }
     TZahl U() const { return m_u; }
-    // The largest relative rate of change of a gap c0_j - u, per unit of ln psi.
-    TZahl Rate() const { return m_rate; }
 
 private:
     std::span<const TMolar> m_Stoffe;
@@ -174,7 +218,7 @@ private:
     std::vector<TZahl> m_C0;
     std::vector<TZahl> m_Luecke; // c0_j - u
     TZahl m_u = 0.0;
-    TZahl m_rate = 0.0;
+    TZahl m_GroesstesN = 0.0;
 };
 
 struct TZonenLoesung {
@@ -182,20 +226,23 @@ struct TZonenLoesung {
     bool Mehrdeutig = false;
 };
 
+// Two values of ln psi with the mismatch negative at the left one and not negative at the
+// right one, and the mismatch at each.
+template <typename TZahl> struct TKlammer { TZahl Links, GLinks, Rechts, GRechts; };
+
 // Steps in ln psi change no gap c0_j - u by more than this fraction. A substance present
 // only in traces makes a narrow rise of the mismatch where its gap nearly closes; steps that
 // follow the gaps do not jump over it.
 constexpr double GroessteLueckenAenderung = 0.3;
 constexpr double GroessterSchritt = 0.5;
 
-// Narrows a bracket [links, rechts] with the mismatch negative at links and not negative at
-// rechts: regula falsi with the Illinois change, halving every eighth step.
+// Narrows a bracket: regula falsi with the Illinois change, halving every eighth step.
 template <typename TZahl>
-std::pair<TZahl, TZahl> Eingrenzen(TZonenLoeser<TZahl>& loeser, TZahl links, TZahl gLinks,
-                                   TZahl rechts, TZahl gRechts) {
+std::pair<TZahl, TZahl> Eingrenzen(TZonenLoeser<TZahl>& loeser, TKlammer<TZahl> klammer) {
+    auto [links, gLinks, rechts, gRechts] = klammer;
     TZahl t = rechts;
     int seite = 0;
-    for (int schritt = 0; schritt < 200; ++schritt) {
+    for (int schritt = 0; schritt < HoechstensIterationen; ++schritt) {
         if (rechts - links <= 4 * std::numeric_limits<TZahl>::epsilon() *
                                   std::max({TZahl{1}, std::abs(links), std::abs(rechts)}))
             break;
@@ -227,22 +274,25 @@ std::pair<TZahl, TZahl> Eingrenzen(TZonenLoeser<TZahl>& loeser, TZahl links, TZa
 // solution, and returns the step that brackets it. With `mehrdeutig` given it marches on to
 // tMax to see whether the mismatch turns negative again, which means further solutions.
 template <typename TZahl>
-std::optional<std::pair<TZahl, TZahl>> ErsteWurzel(TZonenLoeser<TZahl>& loeser, TZahl t0,
-                                                   TZahl tMax, bool* mehrdeutig) {
+std::optional<TKlammer<TZahl>> ErsteWurzel(TZonenLoeser<TZahl>& loeser, TZahl t0, TZahl tMax,
+                                           bool* mehrdeutig) {
     TZahl t = t0;
     TZahl g = loeser.Abweichung(t);
-    std::optional<std::pair<TZahl, TZahl>> wurzel;
+    std::optional<TKlammer<TZahl>> wurzel;
     for (int schritt = 0; t < tMax; ++schritt) {
-        if (schritt > 100000 || !Endlich(g))
+        if (schritt > HoechstensMarschschritte || !Endlich(g))
             return std::nullopt;
         const TZahl kleinsterSchritt = TZahl{1e-13} * std::max(TZahl{1}, std::abs(t));
-        const TZahl dt =
-            std::max(kleinsterSchritt,
-                     std::min(TZahl{GroessterSchritt}, GroessteLueckenAenderung / loeser.Rate()));
+        TZahl dt = std::max(kleinsterSchritt, std::min(TZahl{GroessterSchritt},
+                                                       GroessteLueckenAenderung / loeser.Rate()));
+        // Past the first solution only a further sign change matters: where the mismatch is
+        // sure to stay positive, the march jumps ahead.
+        if (wurzel)
+            dt = std::max(dt, loeser.PositivSpanne(t));
         const TZahl tNeu = std::min(tMax, t + dt);
         const TZahl gNeu = loeser.Abweichung(tNeu);
         if (!wurzel && gNeu >= 0) {
-            wurzel = std::pair{t, tNeu};
+            wurzel = TKlammer<TZahl>{t, g, tNeu, gNeu};
             if (!mehrdeutig)
                 break;
         } else if (wurzel && gNeu < 0) {
@@ -255,51 +305,44 @@ std::optional<std::pair<TZahl, TZahl>> ErsteWurzel(TZonenLoeser<TZahl>& loeser, 
     return wurzel;
 }
 
-std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
-                                             std::span<const double> a, double s) {
-    // Below the psi of a mixture at the concentrations a there is no zone (u would be
-    // negative); above the psi where every c0_j exceeds s psi + sum a, the mismatch stays
-    // positive (u > min c0 - sum a, and sum x_j / N_j >= 1 for N <= 1).
-    const double t0 = IastLnPsi(stoffe, a);
+// An upper end for the zone's ln psi, climbing from t0 in half steps: above the psi where
+// every c0_j exceeds s psi + sum a, the mismatch stays positive (u > min c0 - sum a, and
+// sum x_j / N_j >= 1 for N <= 1).
+std::optional<double> ObereGrenze(std::span<const TMolar> stoffe, std::span<const double> a,
+                                  double s, double t0) {
     double summeA = 0.0;
     for (const double wert : a)
         summeA += wert;
     double tMax = t0;
     for (int schritt = 0;; ++schritt) {
-        if (schritt > 4000 || !Endlich(tMax))
+        if (schritt > HoechstensHalbschritte || !Endlich(tMax))
             return std::nullopt;
         const double psi = std::exp(tMax);
         bool ueberall = Endlich(psi);
         for (std::size_t j = 0; j < stoffe.size() && ueberall; ++j)
             ueberall = ReinKonzentration(stoffe[j], tMax) > s * psi + summeA;
         if (ueberall)
-            break;
+            return tMax;
         tMax += 0.5;
     }
+}
 
-    // March up from t0 to the first sign change, the smallest solution, then on to tMax to
-    // see whether the mismatch turns negative again, which means further solutions.
-    TZonenLoeser<double> loeser(stoffe, a, s);
-    bool mehrdeutig = false;
-    const auto wurzel = ErsteWurzel(loeser, t0, tMax, &mehrdeutig);
-    if (!wurzel)
-        return std::nullopt;
+using TGenau = long double;
 
-    const auto doppelt = Eingrenzen(loeser, wurzel->first, loeser.Abweichung(wurzel->first),
-                                    wurzel->second, loeser.Abweichung(wurzel->second));
-
-    // The last digits in extended precision: where a trace substance all but closes its gap,
-    // the mismatch in double precision is noise in its last few digits. Widen the bracket
-    // until extended precision confirms it; march again where it never does.
-    using TGenau = long double;
-    TZonenLoeser<TGenau> genau(stoffe, a, s);
+// The root within a double-precision bracket, to the last digits in extended precision:
+// where a trace substance all but closes its gap, the mismatch in double precision is noise
+// in its last few digits. Widens the bracket until extended precision confirms it; marches
+// again where it never does. Leaves `genau` at the root.
+std::optional<TGenau> GenaueWurzel(TZonenLoeser<TGenau>& genau, std::pair<double, double> doppelt,
+                                   double t0, double tMax) {
     std::pair<TGenau, TGenau> klammer{doppelt.first, doppelt.second};
     TGenau gLinks = genau.Abweichung(klammer.first);
     TGenau gRechts = genau.Abweichung(klammer.second);
     const TGenau breiteDoppelt =
         4 * std::numeric_limits<double>::epsilon() * std::max(TGenau{1}, std::abs(klammer.second));
     TGenau breite = breiteDoppelt;
-    for (int schritt = 0; schritt < 40 && !(gLinks < 0 && gRechts >= 0); ++schritt) {
+    for (int schritt = 0; schritt < HoechstensAufweitungen && !(gLinks < 0 && gRechts >= 0);
+         ++schritt) {
         if (gLinks >= 0) {
             klammer.first = std::max(TGenau{t0}, klammer.first - breite);
             gLinks = genau.Abweichung(klammer.first);
@@ -314,15 +357,15 @@ std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
         const auto neu = ErsteWurzel(genau, TGenau{t0}, TGenau{tMax}, nullptr);
         if (!neu)
             return std::nullopt;
-        klammer = *neu;
-        gLinks = genau.Abweichung(klammer.first);
-        gRechts = genau.Abweichung(klammer.second);
+        klammer = {neu->Links, neu->Rechts};
+        gLinks = neu->GLinks;
+        gRechts = neu->GRechts;
     }
     // Within the double-precision bracket the mismatch is a straight line: one secant step
     // is the root. A bracket found anew is narrowed first.
-    if (klammer.second - klammer.first > 64 * breiteDoppelt) {
-        const auto enger = Eingrenzen(genau, klammer.first, gLinks, klammer.second, gRechts);
-        klammer = enger;
+    if (klammer.second - klammer.first > GeradeBreiten * breiteDoppelt) {
+        klammer =
+            Eingrenzen(genau, TKlammer<TGenau>{klammer.first, gLinks, klammer.second, gRechts});
         gLinks = genau.Abweichung(klammer.first);
         gRechts = genau.Abweichung(klammer.second);
     }
@@ -330,6 +373,30 @@ std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
     if (gLinks < 0 && gRechts > 0)
         tWurzel = klammer.first - gLinks * (klammer.second - klammer.first) / (gRechts - gLinks);
     genau.Abweichung(tWurzel);
+    return tWurzel;
+}
+
+std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
+                                             std::span<const double> a, double s) {
+    // Below the psi of a mixture at the concentrations a there is no zone (u would be
+    // negative).
+    const double t0 = IastLnPsi(stoffe, a);
+    const auto tMax = ObereGrenze(stoffe, a, s, t0);
+    if (!tMax)
+        return std::nullopt;
+
+    // March up from t0 to the first sign change, the smallest solution, then on to tMax to
+    // see whether the mismatch turns negative again, which means further solutions.
+    TZonenLoeser<double> loeser(stoffe, a, s);
+    bool mehrdeutig = false;
+    const auto wurzel = ErsteWurzel(loeser, t0, *tMax, &mehrdeutig);
+    if (!wurzel)
+        return std::nullopt;
+    const auto doppelt = Eingrenzen(loeser, *wurzel);
+
+    TZonenLoeser<TGenau> genau(stoffe, a, s);
+    if (!GenaueWurzel(genau, doppelt, t0, *tMax))
+        return std::nullopt;
     const TGenau u = genau.U();
     if (!(u > 0))
         return std::nullopt;
@@ -343,6 +410,161 @@ std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
         loesung.C.push_back(static_cast<double>(a[j] + s * x * qT));
     }
     return loesung;
+}
+
+// The substances the model takes (above 0.9), in the list's order, in moles.
+struct TGueltige {
+    std::vector<const TKonkurrenzEingabe*> Eingaben;
+    std::vector<TMolar> Molar;
+    std::vector<double> Zulauf; // mol/m³
+};
+
+// Nothing where a concentration is not finite or the constants of a substance taken do not
+// suit the model.
+std::optional<TGueltige> GueltigeStoffe(std::span<const TKonkurrenzEingabe> stoffe) {
+    TGueltige gueltig;
+    for (const auto& stoff : stoffe) {
+        if (!Endlich(stoff.Konzentration))
+            return std::nullopt;
+        if (stoff.Konzentration <= Berechnungsschwelle)
+            continue;
+        const auto m = Molar(stoff);
+        if (!m)
+            return std::nullopt;
+        gueltig.Eingaben.push_back(&stoff);
+        gueltig.Molar.push_back(*m);
+        gueltig.Zulauf.push_back(MolProM3(stoff.Konzentration, stoff.Molmasse));
+    }
+    return gueltig;
+}
+
+// The bed from the inlet downstream: each zone as its substances with molar c and q, and per
+// substance the zone in front of its front, that front's throughput, and whether an
+// ambiguous zone lies upstream of it.
+struct TBett {
+    std::vector<TZone> Zonen;
+    std::vector<int> ZoneVon;
+    std::vector<double> Durchsatz;
+    std::vector<bool> Unsicher;
+};
+
+std::optional<TBett> ZonenBauen(const TGueltige& gueltig, double holdup) {
+    const std::size_t n = gueltig.Eingaben.size();
+    TBett bett;
+    bett.ZoneVon.assign(n, 0);
+    bett.Durchsatz.assign(n, 0.0);
+    bett.Unsicher.assign(n, false);
+    {
+        TZone feed;
+        for (std::size_t i = 0; i < n; ++i)
+            feed.Stoffe.push_back(static_cast<int>(i));
+        feed.C = gueltig.Zulauf;
+        feed.Q = IastLoesung(gueltig.Molar, gueltig.Zulauf);
+        bett.Zonen.push_back(std::move(feed));
+    }
+    bool mehrdeutigBisher = false;
+    std::vector<TMolar> restMolar;
+    std::vector<double> restA;
+    while (true) {
+        const TZone& zone = bett.Zonen.back();
+        const int z = static_cast<int>(bett.Zonen.size()) - 1;
+        std::size_t staerkster = 0;
+        for (std::size_t j = 1; j < zone.Stoffe.size(); ++j)
+            if (zone.C[j] * zone.Q[staerkster] < zone.C[staerkster] * zone.Q[j])
+                staerkster = j;
+        const double s = zone.C[staerkster] / zone.Q[staerkster];
+        if (!(s > 0.0) || !Endlich(s))
+            return std::nullopt;
+        const double v = 1.0 / s + holdup;
+
+        TZone naechste;
+        restMolar.clear();
+        restA.clear();
+        for (std::size_t j = 0; j < zone.Stoffe.size(); ++j) {
+            const int stoff = zone.Stoffe[j];
+            const double a = zone.C[j] - s * zone.Q[j];
+            // A substance held as strongly as the strongest one vanishes at the same front. So
+            // does one within a billionth of it: its remainder a would be mostly rounding, and
+            // the zone built on it a thin sheet of noise.
+            if (j == staerkster || a <= GleichStark * zone.C[j]) {
+                bett.ZoneVon[stoff] = z;
+                bett.Durchsatz[stoff] = v;
+                bett.Unsicher[stoff] = mehrdeutigBisher;
+                continue;
+            }
+            naechste.Stoffe.push_back(stoff);
+            restMolar.push_back(gueltig.Molar[stoff]);
+            restA.push_back(a);
+        }
+        if (naechste.Stoffe.empty())
+            return bett;
+        auto loesung = ZoneHinterFront(restMolar, restA, s);
+        if (!loesung)
+            return std::nullopt;
+        mehrdeutigBisher = mehrdeutigBisher || loesung->Mehrdeutig;
+        naechste.C = std::move(loesung->C);
+        naechste.Q = std::move(loesung->Q);
+        bett.Zonen.push_back(std::move(naechste));
+    }
+}
+
+// Breakthrough order: the front that leaves the last zone is the fastest; substances that
+// vanish at the same front keep the list's order.
+std::vector<int> Durchbruchsreihenfolge(const TBett& bett) {
+    std::vector<int> reihenfolge(bett.ZoneVon.size());
+    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+        reihenfolge[i] = static_cast<int>(i);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](int a, int b) { return bett.ZoneVon[a] > bett.ZoneVon[b]; });
+    return reihenfolge;
+}
+
+// The figures in the list's units, substances and zone entries in breakthrough order; nothing
+// where one of them is not finite.
+std::optional<TKonkurrenzErgebnis> Ergebnis(const TGueltige& gueltig, const TBett& bett,
+                                            double volumenstrom, double akInhalt) {
+    const std::vector<int> reihenfolge = Durchbruchsreihenfolge(bett);
+    const std::size_t n = reihenfolge.size();
+    TKonkurrenzErgebnis ergebnis;
+    for (const int i : reihenfolge) {
+        const auto& eingabe = *gueltig.Eingaben[i];
+        const double mm = gueltig.Molar[i].Molmasse;
+        TKonkurrenzStoff stoff;
+        stoff.Name = eingabe.Name;
+        stoff.Konzentration = eingabe.Konzentration;
+        stoff.BeladungAllein = FreundlichBeladung(eingabe.K, eingabe.N, eingabe.Konzentration);
+        stoff.BeladungZulauf = GewProzent(bett.Zonen[0].Q[i], mm);
+        const TZone& eigene = bett.Zonen[bett.ZoneVon[i]];
+        const auto stelle = std::find(eigene.Stoffe.begin(), eigene.Stoffe.end(), i);
+        const auto j = static_cast<std::size_t>(stelle - eigene.Stoffe.begin());
+        stoff.BeladungZone = GewProzent(eigene.Q[j], mm);
+        stoff.Ueberhoehung = eigene.C[j] / gueltig.Zulauf[i];
+        stoff.Durchsatz = bett.Durchsatz[i];
+        stoff.Tage = akInhalt * bett.Durchsatz[i] / (volumenstrom * 24);
+        stoff.Zone = bett.ZoneVon[i];
+        stoff.Unsicher = bett.Unsicher[i];
+        for (const double wert : {stoff.BeladungAllein, stoff.BeladungZulauf, stoff.BeladungZone,
+                                  stoff.Ueberhoehung, stoff.Durchsatz, stoff.Tage})
+            if (!Endlich(wert))
+                return std::nullopt;
+        ergebnis.Stoffe.push_back(std::move(stoff));
+    }
+    std::vector<int> platz(n);
+    for (std::size_t p = 0; p < n; ++p)
+        platz[reihenfolge[p]] = static_cast<int>(p);
+    for (const auto& zone : bett.Zonen) {
+        TKonkurrenzZone aussen;
+        aussen.Konzentration.assign(n, 0.0);
+        aussen.Beladung.assign(n, 0.0);
+        for (std::size_t j = 0; j < zone.Stoffe.size(); ++j) {
+            const int i = zone.Stoffe[j];
+            const auto p = static_cast<std::size_t>(platz[i]);
+            aussen.Konzentration[p] = ListenEinheit(zone.C[j], gueltig.Molar[i].Molmasse);
+            aussen.Beladung[p] = GewProzent(zone.Q[j], gueltig.Molar[i].Molmasse);
+        }
+        ergebnis.Zonen.push_back(std::move(aussen));
+    }
+    return ergebnis;
 }
 
 } // namespace
@@ -373,135 +595,13 @@ std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe
     if (!Endlich(volumenstrom) || volumenstrom <= 0.0 || !Endlich(akInhalt) || akInhalt < 0.0 ||
         !Endlich(holdup) || holdup < 0.0)
         return std::nullopt;
-
-    std::vector<const TKonkurrenzEingabe*> gueltig;
-    std::vector<TMolar> molar;
-    std::vector<double> zulauf;
-    for (const auto& stoff : stoffe) {
-        if (!Endlich(stoff.Konzentration))
-            return std::nullopt;
-        if (stoff.Konzentration <= Berechnungsschwelle)
-            continue;
-        const auto m = Molar(stoff);
-        if (!m)
-            return std::nullopt;
-        gueltig.push_back(&stoff);
-        molar.push_back(*m);
-        zulauf.push_back(MolProM3(stoff.Konzentration, stoff.Molmasse));
-    }
-    const std::size_t n = gueltig.size();
-    if (n == 0)
+    const auto gueltig = GueltigeStoffe(stoffe);
+    if (!gueltig || gueltig->Eingaben.empty())
         return std::nullopt;
-
-    // Zones from the inlet downstream, each as its substances with molar c and q.
-    std::vector<TZone> zonen;
-    {
-        TZone feed;
-        for (std::size_t i = 0; i < n; ++i)
-            feed.Stoffe.push_back(static_cast<int>(i));
-        feed.C = zulauf;
-        feed.Q = IastLoesung(molar, zulauf);
-        zonen.push_back(std::move(feed));
-    }
-    // Per substance: the zone in front of its front, that front's throughput, and whether an
-    // ambiguous zone lies upstream of it.
-    std::vector<int> zoneVon(n, 0);
-    std::vector<double> durchsatz(n, 0.0);
-    std::vector<bool> unsicher(n, false);
-    bool mehrdeutigBisher = false;
-
-    std::vector<TMolar> restMolar;
-    std::vector<double> restA;
-    while (true) {
-        const TZone& zone = zonen.back();
-        const int z = static_cast<int>(zonen.size()) - 1;
-        std::size_t staerkster = 0;
-        for (std::size_t j = 1; j < zone.Stoffe.size(); ++j)
-            if (zone.C[j] * zone.Q[staerkster] < zone.C[staerkster] * zone.Q[j])
-                staerkster = j;
-        const double s = zone.C[staerkster] / zone.Q[staerkster];
-        if (!(s > 0.0) || !Endlich(s))
-            return std::nullopt;
-        const double v = 1.0 / s + holdup;
-
-        TZone naechste;
-        restMolar.clear();
-        restA.clear();
-        for (std::size_t j = 0; j < zone.Stoffe.size(); ++j) {
-            const int stoff = zone.Stoffe[j];
-            const double a = zone.C[j] - s * zone.Q[j];
-            // A substance held as strongly as the strongest one vanishes at the same front. So
-            // does one within a billionth of it: its remainder a would be mostly rounding, and
-            // the zone built on it a thin sheet of noise.
-            if (j == staerkster || a <= GleichStark * zone.C[j]) {
-                zoneVon[stoff] = z;
-                durchsatz[stoff] = v;
-                unsicher[stoff] = mehrdeutigBisher;
-                continue;
-            }
-            naechste.Stoffe.push_back(stoff);
-            restMolar.push_back(molar[stoff]);
-            restA.push_back(a);
-        }
-        if (naechste.Stoffe.empty())
-            break;
-        auto loesung = ZoneHinterFront(restMolar, restA, s);
-        if (!loesung)
-            return std::nullopt;
-        mehrdeutigBisher = mehrdeutigBisher || loesung->Mehrdeutig;
-        naechste.C = std::move(loesung->C);
-        naechste.Q = std::move(loesung->Q);
-        zonen.push_back(std::move(naechste));
-    }
-
-    // Breakthrough order: the front that leaves the last zone is the fastest; substances that
-    // vanish at the same front keep the list's order.
-    std::vector<int> reihenfolge(n);
-    for (std::size_t i = 0; i < n; ++i)
-        reihenfolge[i] = static_cast<int>(i);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](int a, int b) { return zoneVon[a] > zoneVon[b]; });
-
-    TKonkurrenzErgebnis ergebnis;
-    std::vector<int> platz(n);
-    for (std::size_t p = 0; p < n; ++p)
-        platz[reihenfolge[p]] = static_cast<int>(p);
-    for (const int i : reihenfolge) {
-        const auto& eingabe = *gueltig[i];
-        const double mm = molar[i].Molmasse;
-        TKonkurrenzStoff stoff;
-        stoff.Name = eingabe.Name;
-        stoff.Konzentration = eingabe.Konzentration;
-        stoff.BeladungAllein = FreundlichBeladung(eingabe.K, eingabe.N, eingabe.Konzentration);
-        stoff.BeladungZulauf = GewProzent(zonen[0].Q[i], mm);
-        const TZone& eigene = zonen[zoneVon[i]];
-        const auto stelle = std::find(eigene.Stoffe.begin(), eigene.Stoffe.end(), i);
-        const auto j = static_cast<std::size_t>(stelle - eigene.Stoffe.begin());
-        stoff.BeladungZone = GewProzent(eigene.Q[j], mm);
-        stoff.Ueberhoehung = eigene.C[j] / zulauf[i];
-        stoff.Durchsatz = durchsatz[i];
-        stoff.Tage = akInhalt * durchsatz[i] / (volumenstrom * 24);
-        stoff.Zone = zoneVon[i];
-        stoff.Unsicher = unsicher[i];
-        for (const double wert : {stoff.BeladungAllein, stoff.BeladungZulauf, stoff.BeladungZone,
-                                  stoff.Ueberhoehung, stoff.Durchsatz, stoff.Tage})
-            if (!Endlich(wert))
-                return std::nullopt;
-        ergebnis.Stoffe.push_back(std::move(stoff));
-    }
-    for (const auto& zone : zonen) {
-        TKonkurrenzZone aussen;
-        aussen.Konzentration.assign(n, 0.0);
-        aussen.Beladung.assign(n, 0.0);
-        for (std::size_t j = 0; j < zone.Stoffe.size(); ++j) {
-            const int i = zone.Stoffe[j];
-            const auto p = static_cast<std::size_t>(platz[i]);
-            aussen.Konzentration[p] = ListenEinheit(zone.C[j], molar[i].Molmasse);
-            aussen.Beladung[p] = GewProzent(zone.Q[j], molar[i].Molmasse);
-        }
-        ergebnis.Zonen.push_back(std::move(aussen));
-    }
-    return ergebnis;
+    const auto bett = ZonenBauen(*gueltig, holdup);
+    if (!bett)
+        return std::nullopt;
+    return Ergebnis(*gueltig, *bett, volumenstrom, akInhalt);
 }
 
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben(const TDurchlaufWerte& durchlauf) {

@@ -22,9 +22,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString FormatKennung = u"Tessavo Aktivkohle-Fall"_s;
-// A case file is a few kilobytes; anything far larger is no case file, and reading it whole
-// would only cost memory.
-constexpr qint64 GroessteDatei = 1 << 20;
+constexpr qint64 GroessteDatei = FallGroessteDatei;
 // The pass rounds concentrations to whole numbers within the signed 64-bit range.
 constexpr double GroessteKonzentration = 9223372036854775807.0;
 

@@ -29,6 +29,9 @@
 // The file name ending and the MIME type of case files.
 inline constexpr const char* FallEndung = "aktivkohle";
 inline constexpr const char* FallMimeTyp = "application/x-tessavo-aktivkohle";
+// A case file is a few kilobytes; anything far larger is no case file, and reading it whole
+// would only cost memory. Every reader of case files refuses a larger one.
+inline constexpr qint64 FallGroessteDatei = 1 << 20;
 // The newest format version this program writes and reads.
 inline constexpr int FallVersion = 1;
 

@@ -214,23 +214,37 @@ void TFormDurchbruch::Aktualisieren() {
                           QString::fromStdString(f.FeldText(TFeld::Standzeit)), trenner);
 
     LabelKopf->setText(anzeige.Kopfzeile);
-    Tabelle->setColumnCount(static_cast<int>(anzeige.Spaltenkoepfe.size()));
+    const QStringList koepfe = KoepfeSetzen(anzeige.Spaltenkoepfe);
+    ZeilenSetzen(anzeige.Zeilen);
+    const int breite = SpaltenbreitenSetzen(koepfe, anzeige.Zeilen);
+    TabellenhoeheSetzen();
+    LabelWarnungen->setText(anzeige.Warnungen.join(u'\n'));
+    LabelWarnungen->setVisible(!anzeige.Warnungen.isEmpty());
+    GroesseAnpassen(breite);
+}
+
+QStringList TFormDurchbruch::KoepfeSetzen(const QStringList& spaltenkoepfe) {
+    Tabelle->setColumnCount(static_cast<int>(spaltenkoepfe.size()));
     const QFontMetrics kopfMass(Tabelle->horizontalHeader()->font());
     const auto kopfBreite = [&kopfMass](const QString& zeile) {
         return kopfMass.horizontalAdvance(zeile);
     };
     QStringList koepfe;
-    for (const QString& kopf : anzeige.Spaltenkoepfe)
+    for (const QString& kopf : spaltenkoepfe)
         koepfe << KopfUmbrechen(kopf, KopfZeilen, kopfBreite);
     Tabelle->setHorizontalHeaderLabels(koepfe);
     for (int spalte = 0; spalte < Tabelle->columnCount(); ++spalte) {
         // A screen reader reads the heading as one line.
         Tabelle->horizontalHeaderItem(spalte)->setData(Qt::AccessibleTextRole,
-                                                       anzeige.Spaltenkoepfe[spalte]);
+                                                       spaltenkoepfe[spalte]);
     }
-    Tabelle->setRowCount(static_cast<int>(anzeige.Zeilen.size()));
+    return koepfe;
+}
+
+void TFormDurchbruch::ZeilenSetzen(const std::vector<QStringList>& zeilen) {
+    Tabelle->setRowCount(static_cast<int>(zeilen.size()));
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile) {
-        const QStringList& texte = anzeige.Zeilen[static_cast<std::size_t>(zeile)];
+        const QStringList& texte = zeilen[static_cast<std::size_t>(zeile)];
         for (int spalte = 0; spalte < texte.size(); ++spalte) {
             auto* zelle = new QTableWidgetItem(texte[spalte]);
             zelle->setTextAlignment(spalte == 0 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -238,15 +252,20 @@ void TFormDurchbruch::Aktualisieren() {
             Tabelle->setItem(zeile, spalte, zelle);
         }
     }
+}
+
+int TFormDurchbruch::SpaltenbreitenSetzen(const QStringList& koepfe,
+                                          const std::vector<QStringList>& zeilen) {
     // Each column as wide as its heading's longest line or its widest text; the names as wide
     // as the longest of every list, so that the window keeps its width while the user types.
+    const QFontMetrics kopfMass(Tabelle->horizontalHeader()->font());
     const QFontMetrics zellenMass(Tabelle->font());
     int breite = 2 * Tabelle->frameWidth();
     for (int spalte = 0; spalte < Tabelle->columnCount(); ++spalte) {
         int inhalt = 0;
         for (const QString& zeile : koepfe[spalte].split(u'\n'))
-            inhalt = std::max(inhalt, kopfBreite(zeile));
-        for (const QStringList& texte : anzeige.Zeilen)
+            inhalt = std::max(inhalt, kopfMass.horizontalAdvance(zeile));
+        for (const QStringList& texte : zeilen)
             inhalt = std::max(inhalt, zellenMass.horizontalAdvance(texte.value(spalte)));
         if (spalte == 0)
             for (const TListe liste : AlleListen)
@@ -257,6 +276,10 @@ void TFormDurchbruch::Aktualisieren() {
         breite += inhalt + Polster;
     }
     Tabelle->setFixedWidth(breite);
+    return breite;
+}
+
+void TFormDurchbruch::TabellenhoeheSetzen() {
     // The table is as high as its rows, each as high as its text: no scroll bar for the twelve
     // substances of a list.
     Tabelle->resizeRowsToContents();
@@ -264,13 +287,13 @@ void TFormDurchbruch::Aktualisieren() {
     for (int zeile = 0; zeile < Tabelle->rowCount(); ++zeile)
         hoehe += Tabelle->rowHeight(zeile);
     Tabelle->setFixedHeight(hoehe);
+}
 
-    LabelWarnungen->setText(anzeige.Warnungen.join(u'\n'));
-    LabelWarnungen->setVisible(!anzeige.Warnungen.isEmpty());
+void TFormDurchbruch::GroesseAnpassen(int tabellenbreite) {
     // As high as the wrapped texts need: left to itself, Qt would give a window no more than
     // two thirds of the screen's height and cut the warnings.
     QWidget* innen = centralWidget();
-    innen->setFixedWidth(breite + 2 * Rand);
+    innen->setFixedWidth(tabellenbreite + 2 * Rand);
     innen->layout()->invalidate();
     innen->setFixedHeight(innen->layout()->totalHeightForWidth(innen->width()));
     const QSize vorher = size();

@@ -64,6 +64,13 @@ public:
     void setVisible(bool visible) override;
 
 private:
+    // The jobs of Aktualisieren, in its order. The headings come back broken into lines; the
+    // column widths come back as the table's width.
+    QStringList KoepfeSetzen(const QStringList& spaltenkoepfe);
+    void ZeilenSetzen(const std::vector<QStringList>& zeilen);
+    int SpaltenbreitenSetzen(const QStringList& koepfe, const std::vector<QStringList>& zeilen);
+    void TabellenhoeheSetzen();
+    void GroesseAnpassen(int tabellenbreite);
     void NebenHauptfensterPlatzieren();
 
     TForm1* m_Hauptfenster;

@@ -427,7 +427,8 @@ void TForm1::BitBtnKopierenClick() {
 
 void TForm1::BitBtnDruckenClick() {
     BitBtnBerechnenClick();
-    BerichtDrucken(this, BerichtDaten());
+    if (const auto fehler = BerichtDrucken(this, BerichtDaten()))
+        m_Meldungen->Fehlerbox(this, *fehler);
 }
 
 // The pass's view of this window.

@@ -28,10 +28,12 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QMouseEvent;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
@@ -219,6 +221,12 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    // The event filter's jobs on the service-life field, the links and the radio buttons.
+    bool IstLink(const QObject* objekt) const;
+    bool TasteGefiltert(QObject* objekt, const QKeyEvent* taste);
+    bool LinkMitFokusrahmenGemalt(QObject* objekt, QEvent* event);
+    void KlickBeimLoslassen(QObject* objekt, const QMouseEvent* maus);
+
     // The set-up, in the order the constructor runs it.
     void FensterEinrichten();
     void SteuerelementeErzeugen();

@@ -150,47 +150,76 @@ void TForm1::VerbindungenHerstellen() {
 }
 
 bool TForm1::eventFilter(QObject* objekt, QEvent* event) {
-    const bool link = objekt == LabelWebseiten || objekt == LabelEmail;
-    if (event->type() == QEvent::KeyPress) {
-        const int taste = static_cast<QKeyEvent*>(event)->key();
-        if (auto* knopf = qobject_cast<QRadioButton*>(objekt)) {
-            if (AuswahlMitPfeiltaste(knopf, taste)) {
-                return true;
-            }
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (TasteGefiltert(objekt, static_cast<QKeyEvent*>(event))) {
+            return true;
         }
-        if (link && (taste == Qt::Key_Return || taste == Qt::Key_Enter || taste == Qt::Key_Space)) {
-            Geschuetzt(*m_Meldungen, this, [&] {
-                objekt == LabelWebseiten ? LabelWebseitenClick() : LabelEmailClick();
-            });
+        break;
+    case QEvent::Paint:
+        if (LinkMitFokusrahmenGemalt(objekt, event)) {
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        KlickBeimLoslassen(objekt, static_cast<QMouseEvent*>(event));
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+bool TForm1::IstLink(const QObject* objekt) const {
+    return objekt == LabelWebseiten || objekt == LabelEmail;
+}
+
+bool TForm1::TasteGefiltert(QObject* objekt, const QKeyEvent* taste) {
+    // The arrow keys move the choice between the radio buttons.
+    if (auto* knopf = qobject_cast<QRadioButton*>(objekt)) {
+        if (AuswahlMitPfeiltaste(knopf, taste->key())) {
             return true;
         }
     }
-    if (link && event->type() == QEvent::Paint && static_cast<QWidget*>(objekt)->hasFocus()) {
-        // A focused link shows the focus frame around its text, drawn over the label.
-        auto* label = static_cast<QLabel*>(objekt);
-        static_cast<QObject*>(label)->event(event);
-        QPainter maler(label);
-        QStyleOptionFocusRect rahmen;
-        rahmen.initFrom(label);
-        rahmen.backgroundColor = label->palette().color(QPalette::Window);
-        label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, label);
+    // A link with the focus opens on Return, Enter and Space like a button.
+    const bool oeffnen = taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter ||
+                         taste->key() == Qt::Key_Space;
+    if (IstLink(objekt) && oeffnen) {
+        Geschuetzt(*m_Meldungen, this,
+                   [&] { objekt == LabelWebseiten ? LabelWebseitenClick() : LabelEmailClick(); });
         return true;
     }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto* maus = static_cast<QMouseEvent*>(event);
-        auto* element = static_cast<QWidget*>(objekt);
-        if (maus->button() == Qt::LeftButton &&
-            element->rect().contains(maus->position().toPoint())) {
-            Geschuetzt(*m_Meldungen, this, [&] {
-                if (objekt == EditStandzeit) {
-                    EditStandzeitClick();
-                } else if (objekt == LabelWebseiten) {
-                    LabelWebseitenClick();
-                } else if (objekt == LabelEmail) {
-                    LabelEmailClick();
-                }
-            });
-        }
+    return false;
+}
+
+bool TForm1::LinkMitFokusrahmenGemalt(QObject* objekt, QEvent* event) {
+    if (!IstLink(objekt) || !static_cast<QWidget*>(objekt)->hasFocus()) {
+        return false;
     }
-    return QMainWindow::eventFilter(objekt, event);
+    // A focused link shows the focus frame around its text, drawn over the label.
+    auto* label = static_cast<QLabel*>(objekt);
+    static_cast<QObject*>(label)->event(event);
+    QPainter maler(label);
+    QStyleOptionFocusRect rahmen;
+    rahmen.initFrom(label);
+    rahmen.backgroundColor = label->palette().color(QPalette::Window);
+    label->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &rahmen, &maler, label);
+    return true;
+}
+
+void TForm1::KlickBeimLoslassen(QObject* objekt, const QMouseEvent* maus) {
+    // A click is the left button let go over the element it was pressed on.
+    auto* element = static_cast<QWidget*>(objekt);
+    if (maus->button() != Qt::LeftButton || !element->rect().contains(maus->position().toPoint())) {
+        return;
+    }
+    Geschuetzt(*m_Meldungen, this, [&] {
+        if (objekt == EditStandzeit) {
+            EditStandzeitClick();
+        } else if (objekt == LabelWebseiten) {
+            LabelWebseitenClick();
+        } else if (objekt == LabelEmail) {
+            LabelEmailClick();
+        }
+    });
 }

@@ -234,9 +234,9 @@ void TForm1::AlsPdfSpeichern1Click() {
     if (QFileInfo(datei).suffix().isEmpty())
         datei += u".pdf"_s;
     BitBtnBerechnenClick();
-    if (!BerichtAlsPdf(datei, BerichtDaten()))
-        m_Meldungen->Fehlerbox(this, u"Die Datei „%1“ kann nicht gespeichert werden."_s.arg(
-                                         QDir::toNativeSeparators(datei)));
+    if (const auto fehler = BerichtAlsPdf(datei, BerichtDaten()))
+        m_Meldungen->Fehlerbox(this, u"Die Datei „%1“ kann nicht gespeichert werden: %2"_s.arg(
+                                         QDir::toNativeSeparators(datei), *fehler));
 }
 
 void TForm1::Druckvorschau1Click() {

@@ -3,10 +3,14 @@
 #include "Berichtstext.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
+#include "Logo.h"
+#include "SicheresSchreiben.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
@@ -16,7 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -178,7 +182,6 @@ QString DatumHeute() {
 
 void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
     QFont schrift(Hausschrift);
-    QSvgRenderer logo(QString::fromUtf8(LogoDatei));
     for (const TZeichenSchritt& schritt : seite) {
         switch (schritt.Art) {
         case TZeichenSchritt::TArt::Text: {
@@ -200,7 +203,7 @@ void SeiteZeichnen(QPainter& maler, const TSeite& seite) {
             maler.drawLine(schritt.Punkt, schritt.Ende);
             break;
         case TZeichenSchritt::TArt::Logo:
-            logo.render(&maler, QRectF(schritt.Punkt, schritt.Groesse));
+            LogoZeichnen(maler, QRectF(schritt.Punkt, schritt.Groesse));
             break;
         }
     }
@@ -243,21 +246,60 @@ QPrinter& Drucker() {
 
 } // namespace
 
-void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten) {
+namespace {
+
+// Prints the page on `drucker`, set up for PDF, into the file `datei`. QPrinter writes its file
+// as it goes and leaves a part of it behind when it fails; here it writes into a folder of its
+// own, and the finished page then replaces the user's file through the checked write, which
+// keeps the old one whole on any failure and never writes through to a device or a pipe. The
+// printer keeps `datei` as its file. Nothing on success, else the reason in German.
+std::optional<QString> PdfDrucken(QPrinter& drucker, const QString& datei,
+                                  const TBerichtDaten& daten) {
+    // A name that can never be written is refused before the page is drawn.
+    if (const TDateiArt art = DateiArt(datei); art == TDateiArt::Ordner || art == TDateiArt::Andere)
+        return SicherSchreiben(datei, {});
+    QTemporaryDir entwurf;
+    if (!entwurf.isValid())
+        return u"Für die Seite lässt sich keine vorläufige Datei anlegen (%1)."_s.arg(
+            entwurf.errorString());
+    const QString seite = entwurf.filePath(u"seite.pdf"_s);
+    drucker.setOutputFileName(seite);
+    const bool gedruckt = SeiteDrucken(drucker, daten);
+    drucker.setOutputFileName(datei);
+    QFile fertig(seite);
+    const QByteArray pdf = gedruckt && fertig.open(QIODevice::ReadOnly) ? fertig.readAll() : "";
+    if (fertig.error() != QFileDevice::NoError || !pdf.startsWith("%PDF") ||
+        !pdf.trimmed().endsWith("%%EOF"))
+        return u"Die Seite ließ sich nicht vollständig als PDF anlegen; vielleicht ist der Ordner "
+               u"für vorläufige Dateien voll."_s;
+    return SicherSchreiben(datei, pdf);
+}
+
+} // namespace
+
+std::optional<QString> BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten) {
     QPrinter& drucker = Drucker();
     QPrintDialog dialog(&drucker, eltern);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
+    // "Print to file" in the dialog: the file is written as the PDF export writes it.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        const QString datei = drucker.outputFileName();
+        if (const auto fehler = PdfDrucken(drucker, datei, daten))
+            return u"Die Datei „%1“ kann nicht gespeichert werden: %2"_s.arg(
+                QDir::toNativeSeparators(datei), *fehler);
+        return std::nullopt;
+    }
     SeiteDrucken(drucker, daten);
+    return std::nullopt;
 }
 
-bool BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten) {
+std::optional<QString> BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
     drucker.setPageSize(QPageSize(QPageSize::A4));
     drucker.setPageOrientation(QPageLayout::Portrait);
-    drucker.setOutputFileName(datei);
-    return SeiteDrucken(drucker, daten);
+    return PdfDrucken(drucker, datei, daten);
 }
 
 void BerichtVorschau(QWidget* eltern, const TBerichtDaten& daten) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QPaintDevice;
 class QPainter;
@@ -38,12 +39,14 @@ QString ZwischenablageText(const TBerichtDaten& daten);
 void BerichtKopieren(const TBerichtDaten& daten);
 
 // Shows the print dialog over `eltern` and prints the page on the chosen printer; cancelling
-// prints nothing.
-void BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten);
+// prints nothing. A print into a file chosen in the dialog is written as BerichtAlsPdf writes:
+// when that fails, the message naming the file and the reason, else nothing.
+std::optional<QString> BerichtDrucken(QWidget* eltern, const TBerichtDaten& daten);
 
-// Writes the printed page, unchanged, to a PDF file (A4, the printer's resolution). False if
-// the file could not be written.
-bool BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten);
+// Writes the printed page, unchanged, to a PDF file (A4, the printer's resolution). The page
+// is finished before it replaces a file of that name, through the checked write: nothing on
+// success, else the reason in German ("Der Datenträger ist voll. …"), the old file unchanged.
+std::optional<QString> BerichtAlsPdf(const QString& datei, const TBerichtDaten& daten);
 
 // Shows the printed page in a print preview over `eltern`, from which it can be printed on
 // the program's printer; the page is drawn by the same steps as printing.

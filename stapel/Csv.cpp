@@ -1,5 +1,7 @@
 #include "Csv.h"
 
+#include "Zahlen.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,10 +23,15 @@ bool TCsvLeser::Nachfuellen() {
     if (m_Pos > 0) {
         std::memmove(m_Puffer.data(), m_Puffer.data() + m_Pos, m_Ende - m_Pos);
         m_Ende -= m_Pos;
+        m_Basis += m_Pos;
         m_Pos = 0;
     }
+    // Only the first line grows the buffer (it is looked at whole, up to GroessteZeile);
+    // records are taken from it as they are read.
     if (m_Ende == m_Puffer.size())
         m_Puffer.resize(m_Puffer.size() * 2);
+    if (m_VorDemLesen)
+        m_VorDemLesen();
     m_Eingabe.read(m_Puffer.data() + m_Ende,
                    static_cast<std::streamsize>(m_Puffer.size() - m_Ende));
     const auto gelesen = static_cast<std::size_t>(m_Eingabe.gcount());
@@ -43,7 +50,7 @@ void TCsvLeser::DialektErkennen() {
                          m_Puffer.begin() + static_cast<std::ptrdiff_t>(m_Ende), '\n');
     };
     while (zeilenende() == m_Puffer.begin() + static_cast<std::ptrdiff_t>(m_Ende) &&
-           Nachfuellen()) {
+           m_Ende - m_Pos <= GroessteZeile && Nachfuellen()) {
     }
     const std::string_view anfang(m_Puffer.data() + m_Pos, m_Ende - m_Pos);
     m_Dialekt = TCsvDialekt::International();
@@ -66,6 +73,29 @@ void TCsvLeser::DialektErkennen() {
     }
 }
 
+void TCsvLeser::Anhaengen(std::string& feld, const char* text, std::size_t laenge) {
+    if (feld.size() + laenge > GroessteFeld) {
+        m_FeldZuLang = true;
+        laenge = GroessteFeld - std::min(feld.size(), GroessteFeld);
+    }
+    feld.append(text, laenge);
+}
+
+void TCsvLeser::RestDerZeileUeberspringen() {
+    for (;;) {
+        if (m_Pos == m_Ende && !Nachfuellen())
+            return;
+        const char* anfang = m_Puffer.data() + m_Pos;
+        const auto* umbruch = static_cast<const char*>(std::memchr(anfang, '\n', m_Ende - m_Pos));
+        if (umbruch) {
+            m_Pos += static_cast<std::size_t>(umbruch - anfang) + 1;
+            ++m_NaechsteZeile;
+            return;
+        }
+        m_Pos = m_Ende;
+    }
+}
+
 bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
     const char trenner = m_Dialekt.Trenner;
     for (;;) {
@@ -73,6 +103,12 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
             return false;
         m_Zeile = m_NaechsteZeile;
         m_Offen = false;
+        m_ZeileZuLang = false;
+        m_FeldZuLang = false;
+        m_UmbruchVon = 0;
+        m_UmbruchBis = 0;
+        const std::size_t satzAnfang = m_Basis + m_Pos;
+        long feldAnfangZeile = 0;
         std::size_t anzahl = 0;
         auto neuesFeld = [&]() -> std::string& {
             if (anzahl == felder.size())
@@ -81,28 +117,49 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
             feld.clear();
             return feld;
         };
+        // The first field that ran over a line break is named in the messages.
+        auto umbruchMerken = [&] {
+            if (m_NaechsteZeile > feldAnfangZeile &&
+                (m_UmbruchVon == 0 || m_UmbruchVon == feldAnfangZeile)) {
+                m_UmbruchVon = feldAnfangZeile;
+                m_UmbruchBis = m_NaechsteZeile;
+            }
+        };
         std::string* feld = &neuesFeld();
         bool angefuehrt = false; // the line holds a quoted field, so it is not empty
         // Inside a quoted field; after its closing quote; at the start of a field.
         enum class TZustand { Anfang, Frei, Angefuehrt, NachAnfuehrung } zustand = TZustand::Anfang;
         for (;;) {
+            if (m_Basis + m_Pos - satzAnfang > GroessteZeile) {
+                if (zustand == TZustand::Angefuehrt)
+                    umbruchMerken();
+                m_ZeileZuLang = true;
+                RestDerZeileUeberspringen();
+                break;
+            }
             if (m_Pos == m_Ende && !Nachfuellen()) {
                 m_Offen = zustand == TZustand::Angefuehrt;
+                if (m_Offen)
+                    umbruchMerken();
                 break;
             }
             if (zustand == TZustand::Angefuehrt) {
-                // Everything up to the next quote is the field's text, line breaks included.
+                // Everything up to the next quote is the field's text, line breaks included;
+                // looked for no further than the record's bound, so that a record too long is
+                // cut in the line where it passes it.
+                const std::size_t rest = GroessteZeile + 1 - (m_Basis + m_Pos - satzAnfang);
                 const char* anfang = m_Puffer.data() + m_Pos;
-                const char* ende = m_Puffer.data() + m_Ende;
+                const char* ende = m_Puffer.data() + std::min(m_Ende, m_Pos + rest);
                 const char* quote =
                     static_cast<const char*>(std::memchr(anfang, '"', ende - anfang));
                 const char* bis = quote ? quote : ende;
                 m_NaechsteZeile += std::count(anfang, bis, '\n');
-                feld->append(anfang, bis);
+                Anhaengen(*feld, anfang, static_cast<std::size_t>(bis - anfang));
                 m_Pos += static_cast<std::size_t>(bis - anfang);
                 if (quote) {
                     ++m_Pos;
                     zustand = TZustand::NachAnfuehrung;
+                    umbruchMerken();
                 }
                 continue;
             }
@@ -115,7 +172,7 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
                 ++i;
             }
             if (i > m_Pos) {
-                feld->append(m_Puffer.data() + m_Pos, i - m_Pos);
+                Anhaengen(*feld, m_Puffer.data() + m_Pos, i - m_Pos);
                 m_Pos = i;
                 zustand = TZustand::Frei;
                 continue;
@@ -125,11 +182,12 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
                 if (zustand == TZustand::Anfang) {
                     zustand = TZustand::Angefuehrt;
                     angefuehrt = true;
+                    feldAnfangZeile = m_NaechsteZeile;
                 } else if (zustand == TZustand::NachAnfuehrung) {
-                    feld->push_back('"'); // a doubled quote inside quotes
+                    Anhaengen(*feld, "\"", 1); // a doubled quote inside quotes
                     zustand = TZustand::Angefuehrt;
                 } else {
-                    feld->push_back('"'); // a stray quote inside a field is kept as it is
+                    Anhaengen(*feld, "\"", 1); // a stray quote inside a field is kept as it is
                 }
             } else if (c == trenner) {
                 feld = &neuesFeld();
@@ -145,12 +203,12 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
                     ++m_NaechsteZeile;
                     break;
                 }
-                feld->push_back('\r');
+                Anhaengen(*feld, "\r", 1);
                 zustand = TZustand::Frei;
             }
         }
         felder.resize(anzahl);
-        if (anzahl > 1 || !felder[0].empty() || angefuehrt)
+        if (anzahl > 1 || !felder[0].empty() || angefuehrt || m_ZeileZuLang)
             return true;
         if (m_Pos == m_Ende && m_Eof)
             return false;
@@ -161,6 +219,7 @@ void TAusgabePuffer::Leeren() {
     if (!m_Text.empty())
         m_Ziel.write(m_Text.data(), static_cast<std::streamsize>(m_Text.size()));
     m_Text.clear();
+    m_Ziel.flush();
 }
 
 TCsvSchreiber::TCsvSchreiber(TAusgabePuffer& ausgabe, TCsvDialekt dialekt)
@@ -188,6 +247,26 @@ void TCsvSchreiber::Feld(std::string_view text) {
         aus.push_back(c);
     }
     aus.push_back('"');
+}
+
+void TCsvSchreiber::Text(std::string_view text) {
+    constexpr std::string_view formelAnfang = "=+-@\t\r";
+    if (text.empty() || formelAnfang.find(text.front()) == std::string_view::npos) {
+        Feld(text);
+        return;
+    }
+    // "-5" or "+2,5" is read as the number it is; its sign starts no formula.
+    const bool zahl = (text.front() == '-' || text.front() == '+') &&
+                      text.find_first_of(" \t\r\n") == std::string_view::npos &&
+                      TextZuDouble(text, m_Dialekt.Dezimaltrenner);
+    if (zahl) {
+        Feld(text);
+        return;
+    }
+    m_Entschaerft.clear();
+    m_Entschaerft.push_back('\'');
+    m_Entschaerft.append(text);
+    Feld(m_Entschaerft);
 }
 
 void TCsvSchreiber::Zeilenende() {

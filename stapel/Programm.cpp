@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
+#include <string_view>
 
 #ifndef STAPEL_VERSION
 #define STAPEL_VERSION "0"
@@ -48,6 +48,9 @@ CSV-Eingabe: UTF-8, auf Wunsch mit Byte-Order-Mark, Zeilenenden LF oder CR LF, F
 Anführungszeichen wie in Tabellenkalkulationen. Die Kopfzeile bestimmt die Schreibweise:
 mit ";" zwischen den Feldern gilt das Dezimalkomma, mit "," der Dezimalpunkt. Die
 CSV-Ausgabe folgt der Schreibweise der ersten Eingabe (nach einer Falldatei: deutsch).
+Eine Zeile darf höchstens 1 MiB lang sein, ein Feld höchstens 64 KiB; eine längere Zeile
+wird mit einer Meldung übersprungen. Texte der Eingabe, die mit =, +, -, @, Tabulator oder
+Wagenrücklauf beginnen und keine Zahl sind, stehen in der CSV-Ausgabe mit einem ' davor.
 
 Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
   Name          eine Bezeichnung des Falls (nicht nötig)
@@ -60,8 +63,9 @@ Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
   mg/m³ (Luft) oder µg/l (Wasser); eine fehlende Spalte oder ein leeres Feld gilt als 0.
 
 Rückgabewert: 0, wenn jeder Fall ohne Meldung berechnet wurde; 1, wenn eine Eingabe nicht
-verwendet werden konnte (Datei fehlt, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei
-fehlerhaft); 2, wenn Fälle Meldungen tragen.
+verwendet werden konnte (Datei fehlt, ist ein Ordner oder keine gewöhnliche Datei, ist nicht
+in UTF-8, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei fehlerhaft); 2, wenn Fälle
+Meldungen tragen.
 )";
 
 enum class TFormat { Csv, Bericht, Json };
@@ -143,6 +147,233 @@ std::string Ort(const std::string& datei) {
     return datei == "-" ? std::string("Standardeingabe") : datei;
 }
 
+// Why a named input is not read, or nothing. Only a regular file is opened (after following
+// links): reading a folder gives nothing, and a FIFO or a device would block or never end.
+std::optional<std::string> DateiUngeeignet(const std::string& datei) {
+    std::error_code fehler;
+    const auto status = std::filesystem::status(datei, fehler);
+    if (status.type() == std::filesystem::file_type::not_found || fehler)
+        return "Datei \"" + datei + "\" kann nicht gelesen werden";
+    if (status.type() == std::filesystem::file_type::directory)
+        return "\"" + datei + "\" ist ein Ordner, keine Datei";
+    if (status.type() != std::filesystem::file_type::regular)
+        return "\"" + datei +
+               "\" ist keine gewöhnliche Datei (etwa ein Gerät oder eine benannte Pipe) und "
+               "wird nicht gelesen";
+    return std::nullopt;
+}
+
+// The encoding a byte-order mark at the start names, where it is not UTF-8.
+std::optional<std::string> FremdeKodierung(std::string_view anfang) {
+    if (anfang.starts_with(std::string_view("\xFF\xFE\0\0", 4)) ||
+        anfang.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        return "UTF-32";
+    if (anfang.starts_with("\xFF\xFE") || anfang.starts_with("\xFE\xFF"))
+        return "UTF-16";
+    return std::nullopt;
+}
+
+// The first characters of an input, enough to tell a case file from a table: up to the first
+// line break or 64 bytes. They are handed to the reader with the rest.
+std::string Vorlauf(std::istream& strom) {
+    std::string vorlauf;
+    while (vorlauf.size() < 64) {
+        const int zeichen = strom.get();
+        if (zeichen == std::char_traits<char>::eof())
+            break;
+        vorlauf.push_back(static_cast<char>(zeichen));
+        if (zeichen == '\n')
+            break;
+    }
+    return vorlauf;
+}
+
+std::string MiB(std::size_t bytes) {
+    return std::to_string(bytes >> 20) + " MiB";
+}
+std::string KiB(std::size_t bytes) {
+    return std::to_string(bytes >> 10) + " KiB";
+}
+
+// One run of the program over its inputs.
+class TStapelLauf {
+public:
+    TStapelLauf(const TAufruf& aufruf, std::ostream& ausgabe, std::ostream& fehler)
+        : m_Aufruf(aufruf), m_Fehler(fehler), m_Puffer(ausgabe) {}
+
+    void Eingabe(const std::string& datei, std::istream& standardeingabe);
+    // Ends the output; the exit status.
+    int Ende(std::ostream& ausgabe);
+
+private:
+    void Melden(int stufe) {
+        // An input that could not be used outweighs messages on single lines.
+        if (m_Status != 1)
+            m_Status = stufe;
+    }
+    void EingabeFehler(const std::string& datei, const std::string& text) {
+        m_Fehler << Programmname << ": " << Ort(datei) << ": " << text << '\n';
+        Melden(1);
+    }
+    void AusgabeAnlegen(const TCsvDialekt& dialekt, bool mitName) {
+        m_Dialekt = dialekt;
+        m_Ausgabe = ::AusgabeAnlegen(m_Aufruf, m_Puffer, dialekt, mitName);
+    }
+    void Falldatei(const std::string& datei, std::string_view vorlauf, std::istream& strom);
+    void Tabelle(const std::string& datei, std::string_view vorlauf, std::istream& strom);
+    void ZeileMelden(const TCsvLeser& leser);
+    // Writes the case and notes its messages.
+    void FallAusgeben(const std::string& datei, const TStapelFenster* fenster);
+
+    const TAufruf& m_Aufruf;
+    std::ostream& m_Fehler;
+    int m_Status = 0;
+    TAusgabePuffer m_Puffer;
+    std::unique_ptr<TStapelAusgabe> m_Ausgabe;
+    std::optional<TCsvDialekt> m_Dialekt;
+    std::vector<std::string> m_Felder;
+    TStapelFall m_Fall;
+};
+
+void TStapelLauf::Eingabe(const std::string& datei, std::istream& standardeingabe) {
+    std::ifstream datenstrom;
+    if (datei != "-") {
+        if (const auto grund = DateiUngeeignet(datei)) {
+            m_Fehler << Programmname << ": " << *grund << '\n';
+            Melden(1);
+            return;
+        }
+        datenstrom.open(datei, std::ios::binary);
+        if (!datenstrom) {
+            m_Fehler << Programmname << ": Datei \"" << datei << "\" kann nicht gelesen werden\n";
+            Melden(1);
+            return;
+        }
+    }
+    std::istream& strom = datei == "-" ? standardeingabe : datenstrom;
+    // A case file or a table: told by the first characters, which are kept for the reader.
+    const std::string vorlauf = Vorlauf(strom);
+    if (const auto kodierung = FremdeKodierung(vorlauf)) {
+        EingabeFehler(datei, "die Datei ist als " + *kodierung +
+                                 " gespeichert (Byte-Order-Mark), bitte als UTF-8 speichern");
+        return;
+    }
+    if (IstFalldatei(vorlauf))
+        Falldatei(datei, vorlauf, strom);
+    else
+        Tabelle(datei, vorlauf, strom);
+    // What one input gave is out before the next is opened.
+    m_Puffer.Leeren();
+}
+
+void TStapelLauf::Falldatei(const std::string& datei, std::string_view vorlauf,
+                            std::istream& strom) {
+    if (!m_Dialekt)
+        AusgabeAnlegen(TCsvDialekt::Deutsch(), true);
+    m_Fall.Quelle = datei == "-" ? std::string() : datei;
+    m_Fall.Zeile = 0;
+    m_Fall.Name = datei == "-" ? std::string() : std::filesystem::path(datei).stem().string();
+    if (const auto fehlerText =
+            FalldateiLesen(datei, vorlauf, strom, m_Dialekt->Dezimaltrenner, m_Fall)) {
+        EingabeFehler(datei, *fehlerText);
+        return;
+    }
+    TStapelFenster fenster(m_Dialekt->Dezimaltrenner, MitKonkurrenz(m_Aufruf));
+    fenster.Rechnen(m_Fall.Eingabe);
+    FallAusgeben(datei, &fenster);
+}
+
+void TStapelLauf::Tabelle(const std::string& datei, std::string_view vorlauf, std::istream& strom) {
+    TCsvLeser leser(strom, vorlauf);
+    // Every result computed is written before the program waits for more input.
+    leser.VorDemLesen([this] { m_Puffer.Leeren(); });
+    if (!leser.Lesen(m_Felder)) {
+        EingabeFehler(datei, "keine Kopfzeile, die Eingabe ist leer");
+        return;
+    }
+    if (leser.ZeileZuLang()) {
+        EingabeFehler(datei, "Kopfzeile länger als " + MiB(TCsvLeser::GroessteZeile));
+        return;
+    }
+    if (leser.OffenesAnfuehrungszeichen()) {
+        EingabeFehler(datei, "Kopfzeile: Anführungszeichen nicht geschlossen");
+        return;
+    }
+    const TKopfErgebnis kopf = KopfLesen(m_Felder);
+    if (!kopf.Fehler.empty()) {
+        EingabeFehler(datei, "Kopfzeile: " + kopf.Fehler);
+        return;
+    }
+    if (!m_Dialekt) {
+        AusgabeAnlegen(leser.Dialekt(), kopf.Kopf.HatName || m_Aufruf.Dateien.size() > 1);
+    } else if (m_Aufruf.Format == TFormat::Csv && leser.Dialekt().Trenner != m_Dialekt->Trenner) {
+        EingabeFehler(datei, "andere CSV-Schreibweise als die erste Eingabe");
+        return;
+    }
+
+    TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(m_Aufruf));
+    m_Fall.Quelle = datei == "-" ? std::string() : datei;
+    while (leser.Lesen(m_Felder)) {
+        m_Fall.Zeile = leser.Zeile();
+        ZeileLesen(kopf.Kopf, m_Felder, m_Fall);
+        ZeileMelden(leser);
+        const TStapelFenster* berechnet = nullptr;
+        if (m_Fall.Berechenbar) {
+            fenster.Rechnen(m_Fall.Eingabe);
+            berechnet = &fenster;
+        }
+        FallAusgeben(datei, berechnet);
+    }
+}
+
+// What the reader found wrong with the line: such a line is not computed. A line break inside
+// quotes is legal but more often a stray quote that joined lines: the case is computed, and
+// the lines it took are named.
+void TStapelLauf::ZeileMelden(const TCsvLeser& leser) {
+    const auto verwerfen = [this](const std::string& meldung) {
+        m_Fall.Meldungen.assign(1, meldung);
+        m_Fall.Berechenbar = false;
+    };
+    if (leser.ZeileZuLang())
+        verwerfen("Zeile länger als " + MiB(TCsvLeser::GroessteZeile) +
+                  ": bis zum nächsten Zeilenende übersprungen");
+    else if (leser.OffenesAnfuehrungszeichen())
+        verwerfen("Anführungszeichen nicht geschlossen");
+    else if (leser.FeldZuLang())
+        verwerfen("Feld länger als " + KiB(TCsvLeser::GroessteFeld));
+    if (!leser.ZeileZuLang() && !leser.OffenesAnfuehrungszeichen() && leser.UmbruchVon() > 0)
+        m_Fall.Meldungen.push_back("Feld in Anführungszeichen mit Zeilenumbruch: die Zeilen " +
+                                   std::to_string(leser.UmbruchVon()) + " bis " +
+                                   std::to_string(leser.UmbruchBis()) + " sind ein Fall");
+}
+
+void TStapelLauf::FallAusgeben(const std::string& datei, const TStapelFenster* fenster) {
+    if (m_Aufruf.Format == TFormat::Json)
+        TexteAlsUtf8(m_Fall);
+    m_Ausgabe->Fall(m_Fall, fenster);
+    if (m_Fall.Meldungen.empty() && (!fenster || fenster->Meldungen().empty()))
+        return;
+    Melden(2);
+    // The report text has no place for messages; they go beside it.
+    if (m_Aufruf.Format == TFormat::Bericht) {
+        m_Fehler << Programmname << ": " << Ort(datei) << ": ";
+        if (m_Fall.Zeile > 0)
+            m_Fehler << "Zeile " << m_Fall.Zeile << ": ";
+        m_Fehler << MeldungenText(m_Fall, fenster) << '\n';
+    }
+}
+
+int TStapelLauf::Ende(std::ostream& ausgabe) {
+    if (m_Ausgabe)
+        m_Ausgabe->Ende();
+    m_Puffer.Leeren();
+    if (!ausgabe) {
+        m_Fehler << Programmname << ": die Ausgabe konnte nicht geschrieben werden\n";
+        return 1;
+    }
+    return m_Status;
+}
+
 } // namespace
 
 int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eingabe,
@@ -163,125 +394,8 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
     }
 
     InitStofflisten();
-    int status = 0;
-    auto melden = [&status](int stufe) {
-        // An input that could not be used outweighs messages on single lines.
-        if (status != 1)
-            status = stufe;
-    };
-
-    TAusgabePuffer puffer(ausgabe);
-    std::unique_ptr<TStapelAusgabe> stapelAusgabe;
-    std::optional<TCsvDialekt> ausgabeDialekt;
-    std::vector<std::string> felder;
-    TStapelFall fall;
-
-    for (const std::string& datei : aufruf.Dateien) {
-        std::ifstream datenstrom;
-        if (datei != "-") {
-            datenstrom.open(datei, std::ios::binary);
-            if (!datenstrom) {
-                fehler << Programmname << ": Datei \"" << datei << "\" kann nicht gelesen werden\n";
-                melden(1);
-                continue;
-            }
-        }
-        std::istream& strom = datei == "-" ? eingabe : datenstrom;
-        // A case file or a table: told by the first characters, which are kept for the reader.
-        std::string vorlauf;
-        while (vorlauf.size() < 64) {
-            const int zeichen = strom.get();
-            if (zeichen == std::char_traits<char>::eof())
-                break;
-            vorlauf.push_back(static_cast<char>(zeichen));
-            if (zeichen == '\n')
-                break;
-        }
-        if (IstFalldatei(vorlauf)) {
-            vorlauf.append(std::istreambuf_iterator<char>(strom), {});
-            if (!ausgabeDialekt) {
-                ausgabeDialekt = TCsvDialekt::Deutsch();
-                stapelAusgabe = AusgabeAnlegen(aufruf, puffer, *ausgabeDialekt, true);
-            }
-            fall.Quelle = datei == "-" ? std::string() : datei;
-            fall.Zeile = 0;
-            fall.Name = datei == "-" ? std::string() : std::filesystem::path(datei).stem().string();
-            if (const auto fehlerText =
-                    FalldateiLesen(vorlauf, ausgabeDialekt->Dezimaltrenner, fall)) {
-                fehler << Programmname << ": " << Ort(datei) << ": " << *fehlerText << '\n';
-                melden(1);
-                continue;
-            }
-            TStapelFenster fenster(ausgabeDialekt->Dezimaltrenner, MitKonkurrenz(aufruf));
-            fenster.Rechnen(fall.Eingabe);
-            stapelAusgabe->Fall(fall, &fenster);
-            if (!fenster.Meldungen().empty()) {
-                melden(2);
-                if (aufruf.Format == TFormat::Bericht)
-                    fehler << Programmname << ": " << Ort(datei) << ": "
-                           << MeldungenText(fall, &fenster) << '\n';
-            }
-            continue;
-        }
-        TCsvLeser leser(strom, vorlauf);
-        const auto eingabeFehler = [&](const std::string& text) {
-            fehler << Programmname << ": " << Ort(datei) << ": " << text << '\n';
-            melden(1);
-        };
-        if (!leser.Lesen(felder)) {
-            eingabeFehler("keine Kopfzeile, die Eingabe ist leer");
-            continue;
-        }
-        if (leser.OffenesAnfuehrungszeichen()) {
-            eingabeFehler("Kopfzeile: Anführungszeichen nicht geschlossen");
-            continue;
-        }
-        const TKopfErgebnis kopf = KopfLesen(felder);
-        if (!kopf.Fehler.empty()) {
-            eingabeFehler("Kopfzeile: " + kopf.Fehler);
-            continue;
-        }
-        if (!ausgabeDialekt) {
-            ausgabeDialekt = leser.Dialekt();
-            stapelAusgabe = AusgabeAnlegen(aufruf, puffer, *ausgabeDialekt,
-                                           kopf.Kopf.HatName || aufruf.Dateien.size() > 1);
-        } else if (aufruf.Format == TFormat::Csv &&
-                   leser.Dialekt().Trenner != ausgabeDialekt->Trenner) {
-            eingabeFehler("andere CSV-Schreibweise als die erste Eingabe");
-            continue;
-        }
-
-        TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(aufruf));
-        fall.Quelle = datei == "-" ? std::string() : datei;
-        while (leser.Lesen(felder)) {
-            fall.Zeile = leser.Zeile();
-            ZeileLesen(kopf.Kopf, felder, fall);
-            if (leser.OffenesAnfuehrungszeichen()) {
-                fall.Meldungen.assign(1, "Anführungszeichen nicht geschlossen");
-                fall.Berechenbar = false;
-            }
-            const TStapelFenster* berechnet = nullptr;
-            if (fall.Berechenbar) {
-                fenster.Rechnen(fall.Eingabe);
-                berechnet = &fenster;
-            }
-            stapelAusgabe->Fall(fall, berechnet);
-            if (!fall.Meldungen.empty() || (berechnet && !berechnet->Meldungen().empty())) {
-                melden(2);
-                // The report text has no place for messages; they go beside it.
-                if (aufruf.Format == TFormat::Bericht)
-                    fehler << Programmname << ": " << Ort(datei) << ": Zeile " << fall.Zeile << ": "
-                           << MeldungenText(fall, berechnet) << '\n';
-            }
-        }
-    }
-    if (stapelAusgabe)
-        stapelAusgabe->Ende();
-    puffer.Leeren();
-    ausgabe.flush();
-    if (!ausgabe) {
-        fehler << Programmname << ": die Ausgabe konnte nicht geschrieben werden\n";
-        return 1;
-    }
-    return status;
+    TStapelLauf lauf(aufruf, ausgabe, fehler);
+    for (const std::string& datei : aufruf.Dateien)
+        lauf.Eingabe(datei, eingabe);
+    return lauf.Ende(ausgabe);
 }

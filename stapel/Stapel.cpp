@@ -97,7 +97,11 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
 TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
     TKopfErgebnis ergebnis;
     bool gefunden[std::size(Eingabespalten)] = {};
-    for (std::size_t i = 0; i < felder.size(); ++i) {
+    // Spreadsheets write empty columns after the last used one ("a;b;;"): they are no columns.
+    std::size_t spalten = felder.size();
+    while (spalten > 0 && OhneRand(felder[spalten - 1]).empty())
+        --spalten;
+    for (std::size_t i = 0; i < spalten; ++i) {
         TEingabeSpalte spalte;
         spalte.Kopf = std::string(OhneRand(felder[i]));
         if (spalte.Kopf.empty()) {
@@ -207,9 +211,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     eingabe.Liste = liste.Liste;
 
     const auto platzIn = static_cast<std::size_t>(eingabe.Liste);
-    eingabe.Konzentrationen.resize(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)));
-    for (auto& zelle : eingabe.Konzentrationen)
-        zelle.assign("0");
+    eingabe.Konzentrationen.assign(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)), "0");
     for (std::size_t i = 0; i < spalten; ++i) {
         const TEingabeSpalte& spalte = kopf.Spalten[i];
         if (spalte.Art != TEingabeSpalte::TArt::Stoff)
@@ -232,6 +234,91 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
                                      Angefuehrt(felder[i]) + " nicht berücksichtigt");
     }
     fall.Berechenbar = true;
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `text[i]`; else 0, and `teil` is the length of
+// the maximal ill-formed part there (at least 1), which one U+FFFD replaces.
+std::size_t Utf8Folge(std::string_view text, std::size_t i, std::size_t& teil) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+    const unsigned char erstes = byte(0);
+    teil = 1;
+    if (erstes < 0x80)
+        return 1;
+    std::size_t laenge = 0;
+    unsigned char von = 0x80; // the second byte's range; the others are 80..BF
+    unsigned char bis = 0xBF;
+    if (erstes >= 0xC2 && erstes <= 0xDF) {
+        laenge = 2;
+    } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+        laenge = 3;
+        von = erstes == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+        bis = erstes == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+        laenge = 4;
+        von = erstes == 0xF0 ? 0x90 : 0x80;
+        bis = erstes == 0xF4 ? 0x8F : 0xBF; // nothing beyond U+10FFFF
+    } else {
+        return 0;
+    }
+    for (std::size_t k = 1; k < laenge; ++k) {
+        if (i + k >= text.size())
+            return 0;
+        const unsigned char b = byte(k);
+        if (k == 1 ? (b < von || b > bis) : (b < 0x80 || b > 0xBF))
+            return 0;
+        teil = k + 1;
+    }
+    return laenge;
+}
+
+} // namespace
+
+bool Utf8Ersetzen(std::string& text) {
+    std::size_t teil = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t laenge = Utf8Folge(text, i, teil);
+        if (laenge == 0)
+            break;
+        i += laenge;
+    }
+    if (i == text.size())
+        return false;
+    std::string ersetzt(text, 0, i);
+    while (i < text.size()) {
+        const std::size_t laenge = Utf8Folge(text, i, teil);
+        if (laenge > 0) {
+            ersetzt.append(text, i, laenge);
+            i += laenge;
+        } else {
+            ersetzt.append("\uFFFD");
+            i += teil;
+        }
+    }
+    text = std::move(ersetzt);
+    return true;
+}
+
+void TexteAlsUtf8(TStapelFall& fall) {
+    std::string ersetzt;
+    for (const auto& [name, text] :
+         {std::pair<const char*, std::string*>{"Dateiname", &fall.Quelle},
+          {"Name", &fall.Name},
+          {"Medium", &fall.Medium},
+          {"Liste", &fall.Liste},
+          {"Volumenstrom", &fall.Eingabe.Volumenstrom},
+          {"AK-Inhalt", &fall.Eingabe.AKInhalt},
+          {"Preis", &fall.Eingabe.Preis}})
+        if (Utf8Ersetzen(*text))
+            ersetzt += (ersetzt.empty() ? "" : ", ") + std::string(name);
+    // Messages that quote the input quote the same bytes.
+    for (auto& meldung : fall.Meldungen)
+        Utf8Ersetzen(meldung);
+    if (!ersetzt.empty())
+        fall.Meldungen.push_back("Kein gültiges UTF-8 in " + ersetzt +
+                                 ": die fehlerhaften Bytes sind durch „\uFFFD“ ersetzt");
 }
 
 std::string MeldungenText(const TStapelFall& fall, const TStapelFenster* fenster) {
@@ -261,12 +348,12 @@ void Ergebnis(TW fenster, const std::string& (*text)(const TStapelFenster&), std
 
 const std::vector<TCsvSpalte>& AlleCsvSpalten() {
     static const std::vector<TCsvSpalte> spalten = {
-        {"Name", [](TF f, TW, std::string& z) { z.append(f.Name); }},
-        {"Medium", [](TF f, TW, std::string& z) { z.append(f.Medium); }},
-        {"Liste", [](TF f, TW, std::string& z) { z.append(f.Liste); }},
-        {"Volumenstrom", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Volumenstrom); }},
-        {"AK-Inhalt", [](TF f, TW, std::string& z) { z.append(f.Eingabe.AKInhalt); }},
-        {"Preis", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Preis); }},
+        {"Name", [](TF f, TW, std::string& z) { z.append(f.Name); }, true},
+        {"Medium", [](TF f, TW, std::string& z) { z.append(f.Medium); }, true},
+        {"Liste", [](TF f, TW, std::string& z) { z.append(f.Liste); }, true},
+        {"Volumenstrom", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Volumenstrom); }, true},
+        {"AK-Inhalt", [](TF f, TW, std::string& z) { z.append(f.Eingabe.AKInhalt); }, true},
+        {"Preis", [](TF f, TW, std::string& z) { z.append(f.Eingabe.Preis); }, true},
         {"Summe Fracht [kg/Tag]",
          [](TF, TW w, std::string& z) {
              Ergebnis(
@@ -303,7 +390,7 @@ const std::vector<TCsvSpalte>& AlleCsvSpalten() {
                  },
                  z);
          }},
-        {"Meldungen", [](TF f, TW w, std::string& z) { z.append(MeldungenText(f, w)); }},
+        {"Meldungen", [](TF f, TW w, std::string& z) { z.append(MeldungenText(f, w)); }, true},
     };
     return spalten;
 }
@@ -369,7 +456,10 @@ public:
         for (const auto& spalte : m_Spalten) {
             m_Text.clear();
             spalte.Text(fall, fenster, m_Text);
-            m_Schreiber.Feld(m_Text);
+            if (spalte.Eingabetext)
+                m_Schreiber.Text(m_Text);
+            else
+                m_Schreiber.Feld(m_Text);
         }
         m_Schreiber.Zeilenende();
     }
@@ -381,6 +471,18 @@ private:
 };
 
 void JsonText(std::string& ziel, std::string_view text) {
+    // JSON is UTF-8: a text not well-formed is written with U+FFFD in its faulty places.
+    std::string ersetzt;
+    for (std::size_t i = 0, teil = 0; i < text.size();) {
+        const std::size_t laenge = Utf8Folge(text, i, teil);
+        if (laenge == 0) {
+            ersetzt.assign(text);
+            Utf8Ersetzen(ersetzt);
+            text = ersetzt;
+            break;
+        }
+        i += laenge;
+    }
     ziel.push_back('"');
     for (const char c : text) {
         switch (c) {
@@ -529,12 +631,14 @@ public:
             for (int platz = 0; Stoffzeile(platz) < Summenzeile(w->Zeilenzahl()); ++platz) {
                 const auto& reihe = tabelle[static_cast<std::size_t>(Stoffzeile(platz))];
                 const auto p = static_cast<std::size_t>(platz);
-                // Numbers for the rows the table shows computed; none where the case's pass
-                // was discarded.
-                const TStoffErgebnis* stoff =
-                    !reihe[SpalteFracht].empty() && p < stoffe.size() ? &stoffe[p] : nullptr;
-                auto zahl = [stoff](double TStoffErgebnis::*wert) {
-                    return stoff ? std::optional<double>(stoff->*wert) : std::nullopt;
+                const TStoffErgebnis* stoff = p < stoffe.size() ? &stoffe[p] : nullptr;
+                // Numbers for the figures the table shows computed; none where a cell is empty
+                // or "-" marks a figure that means nothing.
+                auto zahl = [stoff, &reihe](int spalte, double TStoffErgebnis::*wert) {
+                    const std::string& text = reihe[static_cast<std::size_t>(spalte)];
+                    return stoff && !text.empty() && text != "-"
+                               ? std::optional<double>(stoff->*wert)
+                               : std::nullopt;
                 };
                 if (platz > 0)
                     z.push_back(',');
@@ -544,11 +648,12 @@ public:
                 JsonWert(z, reihe[SpalteKonzentration],
                          TextZuDouble(reihe[SpalteKonzentration], trenner));
                 Schluessel(z, JS::Stapel::Fracht);
-                JsonWert(z, reihe[SpalteFracht], zahl(&TStoffErgebnis::Fracht));
+                JsonWert(z, reihe[SpalteFracht], zahl(SpalteFracht, &TStoffErgebnis::Fracht));
                 Schluessel(z, JS::Stapel::Beladung);
-                JsonWert(z, reihe[SpalteBeladung], zahl(&TStoffErgebnis::Beladung));
+                JsonWert(z, reihe[SpalteBeladung], zahl(SpalteBeladung, &TStoffErgebnis::Beladung));
                 Schluessel(z, JS::Stapel::Verbrauch);
-                JsonWert(z, reihe[SpalteVerbrauch], zahl(&TStoffErgebnis::Verbrauch));
+                JsonWert(z, reihe[SpalteVerbrauch],
+                         zahl(SpalteVerbrauch, &TStoffErgebnis::Verbrauch));
                 z.push_back('}');
             }
         }

@@ -56,10 +56,12 @@ public:
     virtual void Ende() {}
 };
 
-// One output column of the CSV form: its header and how its text is made.
+// One output column of the CSV form: its header, how its text is made, and whether that text
+// repeats text of the input (and so is kept from being taken for a formula).
 struct TCsvSpalte {
     const char* Kopf;
     void (*Text)(const TStapelFall& fall, const TStapelFenster* fenster, std::string& ziel);
+    bool Eingabetext = false;
 };
 // The columns in their order: the inputs (the name only if asked for), the results, the
 // figures of the breakthrough order (if asked for), the messages.
@@ -72,6 +74,15 @@ std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDia
 std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz = false);
 // For each case the clipboard report of the window, one after another.
 std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer);
+
+// Replaces each ill-formed UTF-8 sequence of `text` (a stray byte, an overlong form, an encoded
+// surrogate, a code point beyond U+10FFFF) by U+FFFD, one for each maximal ill-formed part.
+// True if anything was replaced.
+bool Utf8Ersetzen(std::string& text);
+
+// Makes the case's texts well-formed UTF-8 for the JSON form and says in its messages which of
+// its inputs held bytes that were replaced.
+void TexteAlsUtf8(TStapelFall& fall);
 
 // The messages of a case as one text, joined by " | ".
 std::string MeldungenText(const TStapelFall& fall, const TStapelFenster* fenster);

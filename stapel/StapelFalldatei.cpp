@@ -2,6 +2,8 @@
 
 #include "FallDatei.h"
 
+#include <QFile>
+
 bool IstFalldatei(std::string_view anfang) {
     if (anfang.starts_with("\xEF\xBB\xBF"))
         anfang.remove_prefix(3);
@@ -9,10 +11,30 @@ bool IstFalldatei(std::string_view anfang) {
     return zeichen != std::string_view::npos && anfang[zeichen] == '{';
 }
 
-std::optional<std::string> FalldateiLesen(const std::string& inhalt,
-                                          std::string_view dezimaltrenner, TStapelFall& fall) {
+namespace {
+
+// Standard input as a case file: read up to one byte beyond the limit, no further.
+std::variant<TFall, QString> FallAusStrom(std::string_view vorlauf, std::istream& strom) {
+    QByteArray inhalt(vorlauf.data(), static_cast<qsizetype>(vorlauf.size()));
+    char puffer[1 << 14];
+    while (inhalt.size() <= FallGroessteDatei) {
+        strom.read(puffer, sizeof puffer);
+        if (strom.gcount() == 0)
+            break;
+        inhalt.append(puffer, static_cast<qsizetype>(strom.gcount()));
+    }
+    if (inhalt.size() > FallGroessteDatei)
+        return QString::fromUtf8("Sie ist zu groß für eine Fall-Datei.");
+    return FallAusJson(inhalt);
+}
+
+} // namespace
+
+std::optional<std::string> FalldateiLesen(const std::string& datei, std::string_view vorlauf,
+                                          std::istream& strom, std::string_view dezimaltrenner,
+                                          TStapelFall& fall) {
     const auto gelesen =
-        FallAusJson(QByteArray::fromRawData(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+        datei == "-" ? FallAusStrom(vorlauf, strom) : FallLesen(QFile::decodeName(datei.c_str()));
     if (const auto* fehler = std::get_if<QString>(&gelesen))
         return fehler->toStdString();
     const TFall& fallWerte = std::get<TFall>(gelesen);

@@ -2,7 +2,30 @@
 
 #include "Zahlen.h"
 
+#include <cmath>
+
 using namespace Tabellenform;
+
+namespace {
+// What a result field shows when there is no result. Copied from a string rather than
+// assigned from the literal, which GCC 12 optimising falsely takes for an overlapping copy
+// (-Wrestrict inside char_traits.h).
+const std::string KeinWert = "-";
+
+// The window's message for an unreadable flow names the decimal comma; a table in the
+// international dialect is read with a decimal point.
+constexpr const char* VolumenstromFehlertextPunkt =
+    "Bitte eine Zahl (mit Dezimalpunkt) für den Volumenstrom eingeben";
+
+bool Endlich(const std::optional<double>& wert) {
+    return !wert || std::isfinite(*wert);
+}
+// Service life and cost are computed in long double; what lies beyond the range of a double
+// is no number for the JSON form and no sensible figure either.
+bool Endlich(const std::optional<long double>& wert) {
+    return !wert || std::isfinite(static_cast<double>(*wert));
+}
+} // namespace
 
 TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
     : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz) {}
@@ -47,13 +70,73 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
             for (int spalte = SpalteKonzentration + 1; spalte < Spalten; ++spalte)
                 m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
         m_Tabelle.back()[SpalteKonzentration].clear();
-        m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
-        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        m_Felder[static_cast<int>(TFeld::Standzeit)] = KeinWert;
+        m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         m_Werte = {};
     }
+    EingabenPruefen();
+    ZuGrosseErgebnisseVerwerfen();
     // The flow field still holds the unreadable text, so a discarded flow gives nothing here.
     if (m_MitKonkurrenz)
         m_Durchbruch = KonkurrenzDesDurchlaufs(*this, m_Werte);
+}
+
+void TStapelFenster::EingabenPruefen() {
+    // The window shows "-" where a negative input makes a result meaningless and says no more;
+    // a table of many cases says why.
+    const auto volumenstrom = TextZuDouble(Feld(TFeld::Volumenstrom), m_Trenner);
+    if (!m_VolumenstromVerworfen && volumenstrom && *volumenstrom < 0.0)
+        m_Meldungen.emplace_back("Volumenstrom negativ: keine Fracht, kein AK-Verbrauch, keine "
+                                 "Standzeit und keine Kosten");
+    const auto akInhalt = TextZuInteger(Feld(TFeld::AKInhalt));
+    if (akInhalt && *akInhalt < 0)
+        m_Meldungen.emplace_back("AK-Inhalt negativ: keine Standzeit");
+    if (m_PreisWert && *m_PreisWert < 0.0)
+        m_Meldungen.emplace_back("Preis negativ: keine Kosten");
+}
+
+void TStapelFenster::ZuGrosseErgebnisseVerwerfen() {
+    // Inputs near the largest double overflow the loads or the cost to infinity (or beyond a
+    // double). The window would show "∞" and a service life of 0 computed from it; here no
+    // such number is given.
+    bool verworfen = false;
+    for (std::size_t platz = 0; platz < m_Werte.Stoffe.size(); ++platz) {
+        const TStoffErgebnis& stoff = m_Werte.Stoffe[platz];
+        auto& reihe = m_Tabelle[static_cast<std::size_t>(Stoffzeile(static_cast<int>(platz)))];
+        if (reihe[SpalteFracht].empty() || reihe[SpalteFracht] == "-")
+            continue;
+        if (!std::isfinite(stoff.Fracht) || !std::isfinite(stoff.Verbrauch)) {
+            reihe[SpalteFracht] = "-";
+            reihe[SpalteVerbrauch] = "-";
+            verworfen = true;
+        }
+    }
+    if (!Endlich(m_Werte.SummeFracht) || !Endlich(m_Werte.SummeVerbrauch)) {
+        m_Tabelle.back()[SpalteFracht] = "-";
+        m_Tabelle.back()[SpalteVerbrauch] = "-";
+        m_Werte.SummeFracht.reset();
+        m_Werte.SummeVerbrauch.reset();
+        m_Werte.Standzeit.reset();
+        m_Werte.Kosten.reset();
+        m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
+        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        verworfen = true;
+    }
+    if (!Endlich(m_Werte.Kosten)) {
+        m_Werte.Kosten.reset();
+        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        verworfen = true;
+    }
+    if (verworfen)
+        m_Meldungen.emplace_back("Ergebnis zu groß für eine Zahl: Volumenstrom, Konzentrationen "
+                                 "und Preis prüfen");
+}
+
+void TStapelFenster::Informationsdialog(const std::string& text) {
+    if (m_Trenner == "." && text == TBerechnungsFenster::VolumenstromFehlertext)
+        m_Meldungen.emplace_back(VolumenstromFehlertextPunkt);
+    else
+        m_Meldungen.push_back(text);
 }
 
 void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {

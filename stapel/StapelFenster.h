@@ -2,7 +2,9 @@
 // The main window as the batch program sees it: the pass's window interface on plain strings.
 // It differs from the window in one way only: nothing is replaced behind the user's back. A
 // flow the pass cannot read keeps its text, and no result computed from a stand-in value is
-// shown (the window writes "100" into the field and computes with it).
+// shown (the window writes "100" into the field and computes with it). Beyond the window it
+// names in its messages the negative inputs for which the pass shows "-", and gives no result
+// that overflowed to infinity.
 
 #include "Berechnung.h"
 #include "Konkurrenz.h"
@@ -53,10 +55,13 @@ public:
     std::string Zelle(int spalte, int zeile) const override;
     void SetzeZelle(int spalte, int zeile, const std::string& text) override;
     std::optional<double> Preis() const override { return m_PreisWert; }
-    void Informationsdialog(const std::string& text) override { m_Meldungen.push_back(text); }
+    void Informationsdialog(const std::string& text) override;
     void Meldung(const std::string& text) override { m_Meldungen.push_back(text); }
 
 private:
+    void EingabenPruefen();
+    void ZuGrosseErgebnisseVerwerfen();
+
     std::string m_Trenner;
     TListe m_Liste = TListe::Luft;
     std::vector<std::vector<std::string>> m_Tabelle; // [zeile][spalte]

@@ -225,14 +225,90 @@ TEST_F(TDurchlauf, OhneGueltigenPreisKeineKosten) {
     EXPECT_EQ(f.Felder[TFeld::Kosten], "-");
 }
 
-TEST_F(TDurchlauf, NegativerAKInhaltZeigtVorzeichen) {
+// A negative flow, carbon mass or price: "-" for each result computed from it, as for the
+// other inputs that make a result meaningless, and no message; the rest as always.
+struct TNegativFall {
+    const char* Name;
+    std::string Volumenstrom, AKInhalt;
+    double Preis;
+    TZeile Benzol, Summen;
+    std::string Standzeit, Kosten;
+};
+
+class TNegativeEingaben : public ::testing::TestWithParam<TNegativFall> {
+protected:
+    void SetUp() override { InitStofflisten(); }
+};
+
+TEST_P(TNegativeEingaben, ZeigenStrichStattSinnloserErgebnisse) {
+    const auto& fall = GetParam();
     TFakeFenster f;
     f.Konzentration("Benzol", "50");
-    f.Felder[TFeld::AKInhalt] = "-80";
+    f.Felder[TFeld::Volumenstrom] = fall.Volumenstrom;
+    f.Felder[TFeld::AKInhalt] = fall.AKInhalt;
+    f.PreisWert = fall.Preis;
     f.Durchlauf();
-    EXPECT_EQ(f.Felder[TFeld::Standzeit], "-51");
-    EXPECT_EQ(f.Beschriftung, "Standzeit bis zum Durchbruch bei einem AK-Inhalt von -80 kg");
+    EXPECT_EQ(f.Zeile("Benzol"), fall.Benzol);
+    EXPECT_EQ(f.Zeile("Summen"), fall.Summen);
+    EXPECT_EQ(f.Felder[TFeld::Standzeit], fall.Standzeit);
+    EXPECT_EQ(f.Felder[TFeld::Kosten], fall.Kosten);
+    EXPECT_EQ(f.Beschriftung,
+              "Standzeit bis zum Durchbruch bei einem AK-Inhalt von " + fall.AKInhalt + " kg");
+    EXPECT_TRUE(f.Nachrichten.empty());
+    EXPECT_EQ(f.Felder[TFeld::Volumenstrom], fall.Volumenstrom);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, TNegativeEingaben,
+    ::testing::Values(TNegativFall{"alles_positiv",
+                                   "100",
+                                   "80",
+                                   2.5,
+                                   {"Benzol", "50", "0,12", "7,6", "1,6"},
+                                   {"Summen", "50", "0,12", "- - - - -", "1,6"},
+                                   "51",
+                                   "1400"},
+                      TNegativFall{"volumenstrom_negativ",
+                                   "-100",
+                                   "80",
+                                   2.5,
+                                   {"Benzol", "50", "-", "7,6", "-"},
+                                   {"Summen", "50", "-", "- - - - -", "-"},
+                                   "-",
+                                   "-"},
+                      TNegativFall{"ak_inhalt_negativ",
+                                   "100",
+                                   "-80",
+                                   2.5,
+                                   {"Benzol", "50", "0,12", "7,6", "1,6"},
+                                   {"Summen", "50", "0,12", "- - - - -", "1,6"},
+                                   "-",
+                                   "1400"},
+                      TNegativFall{"preis_negativ",
+                                   "100",
+                                   "80",
+                                   -2.5,
+                                   {"Benzol", "50", "0,12", "7,6", "1,6"},
+                                   {"Summen", "50", "0,12", "- - - - -", "1,6"},
+                                   "51",
+                                   "-"},
+                      TNegativFall{"null_ist_nicht_negativ",
+                                   "-0",
+                                   "0",
+                                   -0.0,
+                                   {"Benzol", "50", "0,00", "7,6", "0,00"},
+                                   {"Summen", "50", "0,00", "- - - - -", "0,00"},
+                                   "-",
+                                   "-"},
+                      TNegativFall{"ak_inhalt_null",
+                                   "100",
+                                   "0",
+                                   2.5,
+                                   {"Benzol", "50", "0,12", "7,6", "1,6"},
+                                   {"Summen", "50", "0,12", "- - - - -", "1,6"},
+                                   "0,00",
+                                   "1400"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(TDurchlauf, VorDemErstenLadenKeineStoffzeile) {
     // At start-up the pass runs over the designed 14 empty rows with no list loaded.

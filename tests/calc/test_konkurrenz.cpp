@@ -1,12 +1,16 @@
 #include "Berechnung.h"
 #include "Konkurrenz.h"
+#include "KonkurrenzReferenz.h"
 #include "Molmassen.h"
 #include "Stoffliste.h"
 
+#include <charconv>
 #include <cmath>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -275,6 +279,43 @@ TEST(Konkurrenz, SpurenNehmenDieKleinsteLoesung) {
     EXPECT_TRUE(chlorbenzol.Unsicher);
     EXPECT_FALSE(ergebnis->Stoffe[7].Unsicher);
     EXPECT_EQ(ergebnis->Stoffe[0].Name, "MTBE");
+}
+
+// The solver made faster gives every bit of every result as before, on 2400 random mixtures
+// of every list (a third of them traces beside large amounts, a quarter with hold-up; 709
+// have zones with more than one solution). The results of before are kept as checksums.
+TEST(Konkurrenz, WieVorDerBeschleunigung) {
+    std::ifstream datei(KONKURRENZ_REFERENZ);
+    ASSERT_TRUE(datei) << KONKURRENZ_REFERENZ;
+    std::string zeile;
+    int faelle = 0;
+    while (std::getline(datei, zeile)) {
+        // Numbers read without the locale, bit for bit as written.
+        std::istringstream teile(zeile);
+        std::vector<double> zahlen;
+        std::string wort;
+        while (teile >> wort && wort != ";") {
+            double zahl = 0.0;
+            const auto [ende, fehler] =
+                std::from_chars(wort.data(), wort.data() + wort.size(), zahl);
+            ASSERT_TRUE(fehler == std::errc() && ende == wort.data() + wort.size()) << wort;
+            zahlen.push_back(zahl);
+        }
+        ASSERT_GE(zahlen.size(), 4u) << zeile;
+        TReferenzFall fall;
+        fall.Liste = AlleListen.at(static_cast<std::size_t>(zahlen[0]));
+        fall.Volumenstrom = zahlen[1];
+        fall.AKInhalt = zahlen[2];
+        fall.Holdup = zahlen[3];
+        fall.Konzentrationen.assign(zahlen.begin() + 4, zahlen.end());
+        ASSERT_EQ(fall.Konzentrationen.size(), static_cast<std::size_t>(ListenLaenge(fall.Liste)))
+            << zeile;
+        const auto ergebnis =
+            Konkurrenz(ReferenzEingaben(fall), fall.Volumenstrom, fall.AKInhalt, fall.Holdup);
+        EXPECT_EQ(ReferenzZeile(fall, ergebnis), zeile) << "case " << faelle + 1;
+        ++faelle;
+    }
+    EXPECT_EQ(faelle, 2400);
 }
 
 TEST(Konkurrenz, JederKatalogstoffHatEineMolmasse) {

@@ -8,8 +8,9 @@ line. Exits non-zero on the first difference.
 
 With "--stapel PROGRAM" the same cases go as two CSV tables (one per dialect) through the
 batch program, whose JSON output must hold the same texts, except where the batch differs from
-the window on purpose: an empty cell is 0 without a message, and a flow that cannot be read
-gives its message and no results instead of being replaced by 100.
+the window on purpose: an empty cell is 0 without a message, a flow that cannot be read gives
+its message (naming the decimal point in a table that uses one) and no results instead of being
+replaced by 100, and a negative carbon mass is named in the messages.
 """
 import csv
 import io
@@ -119,7 +120,8 @@ def erwartung(liste, sep, flow_text, masse_text, preis, zellen):
         sk += c; sf += fracht; sv += verb
     tabelle[-1][1:] = [ganzzahlig(sk), signifikant(sf, sep), "- - - - -", signifikant(sv, sep)]
     if sv > 0.0001:
-        standzeit = signifikant(Decimal(masse) / Decimal(sv), sep)
+        # A negative carbon mass gives no service life.
+        standzeit = signifikant(Decimal(masse) / Decimal(sv), sep) if masse >= 0 else "-"
         kosten = signifikant(Decimal(sv) * 365 * Decimal(preis), sep) if preis is not None else "-"
     else:
         standzeit = kosten = "-"
@@ -186,16 +188,20 @@ def stapel_erwartung(liste, sep, flow, masse, preis_text, zellen):
         preis = lies_zahl(preis_text, sep)
         if preis is None:
             meldungen.append("Fehler beim Erkennen der Zahl des Aktivkohlepreises")
+    # After the pass's messages the batch names a negative carbon mass.
+    masse_wert = lies_ganzzahl(masse)
+    negativ = ["AK-Inhalt negativ: keine Standzeit"] if masse_wert is not None and masse_wert < 0 else []
     if lies_zahl(flow, sep) is None:
         tabelle, _, _, _, innen = erwartung(liste, sep, "100", masse, preis, zellen)
-        meldungen += ["Bitte eine Zahl (mit Dezimalkomma) für den Volumenstrom eingeben"]
+        trenner = "Dezimalkomma" if sep == "," else "Dezimalpunkt"
+        meldungen += [f"Bitte eine Zahl (mit {trenner}) für den Volumenstrom eingeben"]
         meldungen += [m[2:] for m in innen]
         for z in tabelle[2:]:
             z[2:] = ["", "", ""]
         tabelle[-1][1] = ""
-        return tabelle, "-", "-", meldungen
+        return tabelle, "-", "-", meldungen + negativ
     tabelle, standzeit, kosten, _, innen = erwartung(liste, sep, flow, masse, preis, zellen)
-    return tabelle, standzeit, kosten, meldungen + [m[2:] for m in innen]
+    return tabelle, standzeit, kosten, meldungen + [m[2:] for m in innen] + negativ
 
 
 def stapel_vergleich(programm, saat):

@@ -4,6 +4,7 @@
 
 #include "Bericht.h"
 #include "DateiDialoge.h"
+#include "Dateiarten.h"
 #include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fall.h"
@@ -464,8 +465,9 @@ private slots:
         m_Dialoge.Dateien = {Pfad(u"fehlt/bericht.pdf"_s)};
         F().AlsPdfSpeichern1->trigger();
         QCOMPARE(m_Boxen.Eintraege,
-                 QStringList{u"Fehler: Die Datei „%1“ kann nicht gespeichert werden."_s.arg(
-                     Pfad(u"fehlt/bericht.pdf"_s))});
+                 QStringList{
+                     u"Fehler: Die Datei „%1“ kann nicht gespeichert werden: Den Ordner "
+                     u"„%2“ gibt es nicht."_s.arg(Pfad(u"fehlt/bericht.pdf"_s), Pfad(u"fehlt"_s))});
     }
 
     void zuletztGeoeffnet() {
@@ -529,6 +531,133 @@ private slots:
         fremd.ignore();
         QApplication::sendEvent(F().Label1, &fremd);
         QVERIFY(!fremd.isAccepted());
+    }
+
+    // A pipe under a case file's name, reached by each way the window opens a file: refused
+    // with the reason before it is opened, the window as it was, and nothing waits for a writer.
+    void oeffnetNurGewoehnlicheDateien_data() {
+        QTest::addColumn<QString>("weg");
+        for (const char* weg : {"Argument", "Öffnen", "Ablegen", "Zuletzt geöffnet"})
+            QTest::newRow(weg) << QString::fromUtf8(weg);
+    }
+
+    void oeffnetNurGewoehnlicheDateien() {
+        QFETCH(QString, weg);
+        const QString pipe = Pfad(u"pipe.aktivkohle"_s);
+        QVERIFY(PipeAnlegen(pipe));
+        const TAnsicht vorher = Ansicht();
+        const TPipenWaechter waechter(pipe);
+        if (weg == u"Argument"_s) {
+            QVERIFY(!F().FallOeffnen(pipe));
+        } else if (weg == u"Öffnen"_s) {
+            m_Dialoge.Dateien = {pipe};
+            F().Oeffnen1->trigger();
+        } else if (weg == u"Ablegen"_s) {
+            QMimeData daten;
+            daten.setUrls({QUrl::fromLocalFile(pipe)});
+            QWidget* ziel = F().EditVolumenstrom;
+            const QPoint mitte = ziel->rect().center();
+            QDragEnterEvent hinein(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &hinein);
+            QDropEvent ablegen(mitte, Qt::CopyAction, &daten, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(ziel, &ablegen);
+            QTRY_COMPARE(m_Boxen.Eintraege.size(), 1);
+        } else {
+            ZuletztGeoeffnetVorne(pipe);
+            emit F().ZuletztGeoeffnet1->aboutToShow();
+            QCOMPARE(F().ZuletztGeoeffnet1->actions().size(), 1);
+            F().ZuletztGeoeffnet1->actions().front()->trigger();
+        }
+        QVERIFY2(!waechter.Geholfen(), "the window waited for a writer on the pipe");
+        QCOMPARE(m_Boxen.Eintraege,
+                 QStringList{u"Fehler: Die Datei „%1“ kann nicht geöffnet werden: Unter diesem "
+                             u"Namen steht keine gewöhnliche Datei (sondern etwa ein Gerät oder "
+                             u"eine Pipe); sie wird nicht gelesen."_s.arg(pipe)});
+        QCOMPARE(Ansicht(), vorher);
+        QVERIFY(F().FallDatei().isEmpty());
+        QCOMPARE(EintragsArt(pipe), mode_t(S_IFIFO));
+    }
+
+    // Saving a case or its page where it cannot be done whole: the box names the file and the
+    // reason, whatever stood there is as it was, byte for byte, and a case stays changed, so
+    // that closing still asks.
+    void speichernUnterWiderstand_data() {
+        QTest::addColumn<QString>("was");
+        QTest::addColumn<bool>("vollePlatte");
+        QTest::addColumn<QString>("grund");
+        const QString voll = u"Der Datenträger ist voll. Eine vorhandene Datei ist unverändert."_s;
+        const QString geraet = u"Unter diesem Namen steht keine gewöhnliche Datei (sondern etwa "
+                               u"ein Gerät oder eine Pipe); sie wird nicht überschrieben."_s;
+        QTest::newRow("Speichern on a full disk") << u"Speichern"_s << true << voll;
+        QTest::newRow("Speichern unter onto a link to a device node")
+            << u"Speichern unter"_s << false << geraet;
+        QTest::newRow("PDF on a full disk") << u"PDF"_s << true << voll;
+        QTest::newRow("PDF onto a link to a device node") << u"PDF"_s << false << geraet;
+    }
+
+    void speichernUnterWiderstand() {
+        QFETCH(QString, was);
+        QFETCH(bool, vollePlatte);
+        QFETCH(QString, grund);
+        if (geteuid() != 0)
+            QSKIP(vollePlatte ? "mounting the small tmpfs needs root"
+                              : "making a device node needs root");
+        TKleinePlatte platte;
+        if (vollePlatte && !platte.Einhaengen(Pfad(u"platte"_s), 64 * 1024))
+            QSKIP("no tmpfs could be mounted here");
+        QVERIFY(QDir().mkpath(Pfad(u"platte"_s)));
+        const bool pdf = was == u"PDF"_s;
+        const QString ziel = Pfad(pdf ? u"platte/fall.pdf"_s : u"platte/fall.aktivkohle"_s);
+        TFall fall;
+        fall.Konzentrationen = {{"Benzol", 50}};
+        FallDateiAnlegen(u"platte/fall.aktivkohle"_s, fall);
+        QVERIFY(F().FallOeffnen(Pfad(u"platte/fall.aktivkohle"_s)));
+        if (vollePlatte && pdf) {
+            m_Dialoge.Dateien = {ziel};
+            F().AlsPdfSpeichern1->trigger();
+            QVERIFY(Lesen(ziel).startsWith("%PDF"));
+        }
+        QString name = ziel;
+        if (vollePlatte) {
+            QVERIFY(PlatteFuellen(Pfad(u"platte"_s)));
+        } else {
+            // A link the user picks in the dialog, to a device node of the test's own.
+            name = Pfad(pdf ? u"verweis.pdf"_s : u"verweis.aktivkohle"_s);
+            QVERIFY(GeraetAnlegen(Pfad(u"platte/null"_s)));
+            QVERIFY(LinkAnlegen(Pfad(u"platte/null"_s), name));
+        }
+        const QString vorhanden = vollePlatte ? name : Pfad(u"platte/null"_s);
+        struct stat vorher {};
+        QCOMPARE(stat(QFile::encodeName(vorhanden).constData(), &vorher), 0);
+        const QByteArray inhalt = Lesen(vorhanden);
+        KonzentrationTippen(2, u"60"_s);
+        m_Boxen.Eintraege.clear();
+
+        m_Dialoge.Dateien = {name};
+        if (was == u"Speichern"_s)
+            F().Speichern1->trigger();
+        else if (was == u"Speichern unter"_s)
+            F().SpeichernUnter1->trigger();
+        else
+            F().AlsPdfSpeichern1->trigger();
+
+        QCOMPARE(m_Boxen.Eintraege,
+                 QStringList{u"Fehler: Die Datei „%1“ kann nicht gespeichert werden: %2"_s.arg(
+                     name, grund)});
+        struct stat nachher {};
+        QCOMPARE(stat(QFile::encodeName(vorhanden).constData(), &nachher), 0);
+        QCOMPARE(nachher.st_mode, vorher.st_mode);
+        QCOMPARE(nachher.st_rdev, vorher.st_rdev);
+        QCOMPARE(nachher.st_ino, vorher.st_ino);
+        QCOMPARE(Lesen(vorhanden), inhalt);
+        if (!vollePlatte)
+            QCOMPARE(EintragsArt(name), mode_t(S_IFLNK));
+        QCOMPARE(F().FallDatei(), Pfad(u"platte/fall.aktivkohle"_s));
+        QVERIFY(F().FallGeaendert());
+        m_Dialoge.Antworten = {TDateiDialoge::TAntwort::Abbrechen};
+        QVERIFY(!F().close());
+        QCOMPARE(m_Dialoge.Fragen.size(), 1);
+        m_Dialoge.Antworten = {TDateiDialoge::TAntwort::Verwerfen};
     }
 
     void speichernScheitertLaesstZustand() {

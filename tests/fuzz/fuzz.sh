@@ -5,14 +5,14 @@
 # target fail (crash-*, leak-*, timeout-*), stays in the build folder (build-fuzz/, or
 # $FUZZ_BUILD_DIR). Exits non-zero as soon as a target fails.
 # Usage: tests/fuzz/fuzz.sh [seconds] [target ...]
-#        (targets: zahlen format durchlauf einstellungen fenster; default all)
+#        (targets: zahlen format durchlauf fall stapel einstellungen fenster; default all)
 set -euo pipefail
 hier="$(cd "$(dirname "$0")" && pwd)"
 wurzel="$(cd "$hier/../.." && pwd)"
 sekunden="${1:-60}"
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf einstellungen fenster)
+[ ${#ziele[@]} -gt 0 ] || ziele=(zahlen format durchlauf fall stapel einstellungen fenster)
 bau="${FUZZ_BUILD_DIR:-$wurzel/build-fuzz}"
 mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
@@ -60,11 +60,16 @@ for ziel in "${ziele[@]}"; do
     # the leak check would scan after nearly every input, and fontconfig leaves a little at
     # exit: off for them (in libFuzzer and at exit), on for the others.
     # Settings files are tried up to a little over the size limit of the store (64 KiB).
+    # The batch program's input grows to megabytes from a few bytes (see fuzz_stapel.cpp); its
+    # memory must stay far below libFuzzer's default limit of 2048 MB whatever it reads.
     lecks=1
     laenge=512
+    speicher=2048
     case "$ziel" in
     einstellungen) lecks=0 laenge=66000 ;;
     fenster) lecks=0 laenge=4096 ;;
+    fall) laenge=4096 ;;
+    stapel) laenge=4096 speicher=512 ;;
     esac
     # A target's dictionary (tests/fuzz/<target>.dict) gives the mutations the words of its
     # input format.
@@ -75,6 +80,7 @@ for ziel in "${ziele[@]}"; do
     status=0
     ASAN_OPTIONS="detect_leaks=$lecks${ASAN_OPTIONS:+:$ASAN_OPTIONS}" \
         "$bau/tests/fuzz/fuzz_$ziel" -max_total_time="$sekunden" -max_len="$laenge" -timeout=10 \
+        -rss_limit_mb="$speicher" \
         -detect_leaks="$lecks" -print_final_stats=1 -artifact_prefix="$funde/" "${woerter[@]}" "$korpus" \
         >"$bau/fuzz_$ziel.log" 2>&1 || status=$?
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|Done' "$bau/fuzz_$ziel.log" || true

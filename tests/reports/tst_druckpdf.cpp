@@ -3,6 +3,7 @@
 
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
+#include "Dateiarten.h"
 #include "Hausschrift.h"
 #include "TestSpur.h"
 
@@ -33,6 +34,7 @@ private slots:
     void seite_data();
     void seite();
     void druckdialogBehaeltWahl();
+    void druckInDateiNurAufGewoehnlicheDatei();
 
 private:
     QTemporaryDir m_Ordner;
@@ -213,6 +215,31 @@ void TTestDruckPdf::druckdialogBehaeltWahl() {
     BerichtDrucken(nullptr, BeispielDaten(false, 10));
     QVERIFY2(QFileInfo::exists(pdf), "the second print goes to the same file");
     QVERIFY(Ausgabe(u"pdftotext"_s, {pdf, u"-"_s}).contains(u"WASSER"_s));
+}
+
+// "Print to file" in the dialog onto a link to a device node: refused with the file and the
+// reason, and the node, the test's own, is as it was.
+void TTestDruckPdf::druckInDateiNurAufGewoehnlicheDatei() {
+    if (geteuid() != 0)
+        QSKIP("making a device node needs root");
+    const QString knoten = m_Ordner.filePath(u"null"_s);
+    const QString link = m_Ordner.filePath(u"verweis.pdf"_s);
+    QVERIFY(GeraetAnlegen(knoten));
+    QVERIFY(LinkAnlegen(knoten, link));
+    struct stat vorher {};
+    QCOMPARE(stat(QFile::encodeName(knoten).constData(), &vorher), 0);
+
+    DruckdialogBeantworten(this, link);
+    QCOMPARE(BerichtDrucken(nullptr, BeispielDaten(true, 15)),
+             u"Die Datei „%1“ kann nicht gespeichert werden: Unter diesem Namen steht keine "
+             u"gewöhnliche Datei (sondern etwa ein Gerät oder eine Pipe); sie wird nicht "
+             u"überschrieben."_s.arg(link));
+    struct stat nachher {};
+    QCOMPARE(stat(QFile::encodeName(knoten).constData(), &nachher), 0);
+    QCOMPARE(nachher.st_mode, vorher.st_mode);
+    QCOMPARE(nachher.st_rdev, vorher.st_rdev);
+    QCOMPARE(nachher.st_ino, vorher.st_ino);
+    QCOMPARE(EintragsArt(link), mode_t(S_IFLNK));
 }
 
 QTEST_MAIN(TTestDruckPdf)

@@ -150,11 +150,153 @@ TEST(CsvLesen, VorlaufUndRestDesStromsSindEineTabelle) {
 }
 
 TEST(CsvLesen, LiestLangeZeilenUeberDiePuffergrenzeHinweg) {
-    const std::string lang(200000, 'x');
+    // Fields as long as a field may be, in a line several times the reader's buffer.
+    const std::string lang(TCsvLeser::GroessteFeld, 'x');
     const auto saetze = AllesLesen("a;b\n\"" + lang + "\";" + lang + "\n1;2\n");
     ASSERT_EQ(saetze.size(), 3u);
     EXPECT_EQ(saetze[1], (std::vector<std::string>{lang, lang}));
     EXPECT_EQ(saetze[2], (std::vector<std::string>{"1", "2"}));
+}
+
+// What the reader says of each record of an input that breaks its bounds: the line it began
+// on, whether it was too long or held too long a field, and its last field.
+struct TSatzBefund {
+    long Zeile;
+    bool ZeileZuLang;
+    bool FeldZuLang;
+    std::string Letztes;
+    bool operator==(const TSatzBefund&) const = default;
+};
+
+void PrintTo(const TSatzBefund& befund, std::ostream* strom) {
+    *strom << "{Zeile " << befund.Zeile << (befund.ZeileZuLang ? ", zu lang" : "")
+           << (befund.FeldZuLang ? ", Feld zu lang" : "") << ", letztes Feld "
+           << befund.Letztes.substr(0, 20) << "}";
+}
+
+struct TGrenzFall {
+    const char* Name;
+    std::string Eingabe;
+    std::vector<TSatzBefund> Saetze;
+};
+
+void PrintTo(const TGrenzFall& fall, std::ostream* strom) {
+    *strom << fall.Name;
+}
+
+class TCsvGrenzen : public testing::TestWithParam<TGrenzFall> {};
+
+TEST_P(TCsvGrenzen, HaltenZeileUndFeldKurzUndLesenWeiter) {
+    std::istringstream strom(GetParam().Eingabe);
+    TCsvLeser leser(strom);
+    std::vector<std::string> felder;
+    std::vector<TSatzBefund> saetze;
+    while (leser.Lesen(felder)) {
+        std::size_t zusammen = 0;
+        for (const auto& feld : felder) {
+            EXPECT_LE(feld.size(), TCsvLeser::GroessteFeld);
+            zusammen += feld.size();
+        }
+        EXPECT_LE(zusammen, TCsvLeser::GroessteZeile);
+        saetze.push_back({leser.Zeile(), leser.ZeileZuLang(), leser.FeldZuLang(),
+                          felder.back().size() > 20 ? felder.back().substr(0, 20) : felder.back()});
+    }
+    EXPECT_EQ(saetze, GetParam().Saetze);
+}
+
+const std::string MiB2(std::size_t{2} << 20, 'x');
+const std::string ZeileVoll = std::string(100000, 'y') + "\n";
+std::string Mal(const std::string& text, int anzahl) {
+    std::string ergebnis;
+    for (int i = 0; i < anzahl; ++i)
+        ergebnis += text;
+    return ergebnis;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, TCsvGrenzen,
+    testing::Values(TGrenzFall{"endlose_zeile",
+                               "a;b\n1;" + MiB2 + "\n2;z\n",
+                               {{1, false, false, "b"},
+                                {2, true, true, "xxxxxxxxxxxxxxxxxxxx"},
+                                {3, false, false, "z"}}},
+                    TGrenzFall{"endlose_zeile_ohne_zeilenende",
+                               "a;b\n1;" + MiB2,
+                               {{1, false, false, "b"}, {2, true, true, "xxxxxxxxxxxxxxxxxxxx"}}},
+                    // Text in quotes that is never closed: skipped up to the first line break after
+                    // the bound, the lines after it are read again.
+                    TGrenzFall{"offenes_anfuehrungszeichen_vor_megabytes",
+                               "a;b\n1;\"" + Mal(ZeileVoll, 12) + "2;z\n",
+                               {{1, false, false, "b"},
+                                {2, true, true, "yyyyyyyyyyyyyyyyyyyy"},
+                                {13, false, true, "yyyyyyyyyyyyyyyyyyyy"},
+                                {14, false, false, "z"}}},
+                    TGrenzFall{"feld_zu_lang",
+                               "a;b\n" + std::string(TCsvLeser::GroessteFeld + 1, 'f') + ";1\n",
+                               {{1, false, false, "b"}, {2, false, true, "1"}}},
+                    TGrenzFall{"feld_genau_so_lang_wie_erlaubt",
+                               "a;b\n\"" + std::string(TCsvLeser::GroessteFeld, 'f') + "\";1\n",
+                               {{1, false, false, "b"}, {2, false, false, "1"}}},
+                    TGrenzFall{
+                        "erste_zeile_endlos",
+                        MiB2 + "\na;b\n",
+                        // The dialect is told from the first line, here one of no separator.
+                        {{1, true, true, "xxxxxxxxxxxxxxxxxxxx"}, {2, false, false, "a;b"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The lines that a field with line breaks inside quotes took.
+struct TUmbruchFall {
+    const char* Name;
+    std::string Eingabe;
+    std::vector<std::pair<long, long>> Umbrueche; // per record: from, to (0, 0 for none)
+};
+
+class TCsvUmbrueche : public testing::TestWithParam<TUmbruchFall> {};
+
+TEST_P(TCsvUmbrueche, NennenDieZeilenDesFeldes) {
+    std::istringstream strom(GetParam().Eingabe);
+    TCsvLeser leser(strom);
+    std::vector<std::string> felder;
+    std::vector<std::pair<long, long>> umbrueche;
+    while (leser.Lesen(felder))
+        umbrueche.emplace_back(leser.UmbruchVon(), leser.UmbruchBis());
+    EXPECT_EQ(umbrueche, GetParam().Umbrueche);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, TCsvUmbrueche,
+                         testing::Values(TUmbruchFall{"keiner", "a;b\n\"1\";2\n", {{0, 0}, {0, 0}}},
+                                         TUmbruchFall{"streunendes_anfuehrungszeichen",
+                                                      "a;b\n1;\"2\n3;4\n5\";6\n7;8\n",
+                                                      {{0, 0}, {2, 4}, {0, 0}}},
+                                         TUmbruchFall{"crlf_und_verdoppeltes_anfuehrungszeichen",
+                                                      "a;b\r\n\"x\"\"\r\ny\"\"\r\nz\";1\r\n",
+                                                      {{0, 0}, {2, 4}}},
+                                         TUmbruchFall{"das_erste_von_zwei_feldern",
+                                                      "a;b\n\"1\n2\";\"3\n4\n5\"\n",
+                                                      {{0, 0}, {2, 3}}},
+                                         TUmbruchFall{
+                                             "im_kopf", "\"a\nb\";c\n1;2\n", {{1, 2}, {0, 0}}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// Everything read before the reader waits for more input has been passed on.
+TEST(CsvLesen, MeldetSichVorJedemLesen) {
+    std::string text = "a;b\n";
+    for (int i = 0; i < 20000; ++i)
+        text += std::to_string(i) + ";x\n";
+    std::istringstream strom(text);
+    TCsvLeser leser(strom);
+    long gelesen = 0;
+    long beimLetztenLesen = -1;
+    int aufrufe = 0;
+    leser.VorDemLesen([&] {
+        beimLetztenLesen = gelesen;
+        ++aufrufe;
+    });
+    std::vector<std::string> felder;
+    while (leser.Lesen(felder))
+        ++gelesen;
+    EXPECT_GT(aufrufe, 1);
+    EXPECT_EQ(beimLetztenLesen, gelesen);
 }
 
 struct TSchreibFall {
@@ -164,23 +306,30 @@ struct TSchreibFall {
     std::string International;
 };
 
+// One record of a field written by `schreiben` and a plain "z", in the dialect.
+std::string EinSatz(const TCsvDialekt& dialekt, void (TCsvSchreiber::*schreiben)(std::string_view),
+                    const std::string& feld) {
+    std::ostringstream aus;
+    {
+        TAusgabePuffer puffer(aus);
+        TCsvSchreiber schreiber(puffer, dialekt);
+        (schreiber.*schreiben)(feld);
+        schreiber.Feld("z");
+        schreiber.Zeilenende();
+    }
+    return aus.str();
+}
+
 class TCsvSchreiben : public testing::TestWithParam<TSchreibFall> {};
 
 TEST_P(TCsvSchreiben, FuehrtNurAnWoNoetig) {
     const auto& fall = GetParam();
     for (const auto& [dialekt, erwartet] :
          {std::pair{TCsvDialekt::Deutsch(), fall.Deutsch},
-          std::pair{TCsvDialekt::International(), fall.International}}) {
-        std::ostringstream aus;
-        {
-            TAusgabePuffer puffer(aus);
-            TCsvSchreiber schreiber(puffer, dialekt);
-            schreiber.Feld(fall.Feld);
-            schreiber.Feld("z");
-            schreiber.Zeilenende();
-        }
-        EXPECT_EQ(aus.str(), erwartet + dialekt.Trenner + "z\r\n") << dialekt.Trenner;
-    }
+          std::pair{TCsvDialekt::International(), fall.International}})
+        EXPECT_EQ(EinSatz(dialekt, &TCsvSchreiber::Feld, fall.Feld),
+                  erwartet + dialekt.Trenner + "z\r\n")
+            << dialekt.Trenner;
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, TCsvSchreiben,
@@ -195,6 +344,40 @@ INSTANTIATE_TEST_SUITE_P(Felder, TCsvSchreiben,
                                          TSchreibFall{"umlaute", "Überhöhung µg/l",
                                                       "Überhöhung µg/l", "Überhöhung µg/l"}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// Text from the input that a spreadsheet would take for a formula gets a leading "'"; a plain
+// number stays a number.
+class TCsvFormelschutz : public testing::TestWithParam<TSchreibFall> {};
+
+TEST_P(TCsvFormelschutz, EntschaerftTextAmAnfang) {
+    const auto& fall = GetParam();
+    for (const auto& [dialekt, erwartet] :
+         {std::pair{TCsvDialekt::Deutsch(), fall.Deutsch},
+          std::pair{TCsvDialekt::International(), fall.International}})
+        EXPECT_EQ(EinSatz(dialekt, &TCsvSchreiber::Text, fall.Feld),
+                  erwartet + dialekt.Trenner + "z\r\n")
+            << dialekt.Trenner;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, TCsvFormelschutz,
+    testing::Values(TSchreibFall{"gleichheitszeichen", "=1+1", "'=1+1", "'=1+1"},
+                    TSchreibFall{"hyperlink", "=HYPERLINK(\"http://x\";\"y\")",
+                                 "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\"",
+                                 "\"'=HYPERLINK(\"\"http://x\"\";\"\"y\"\")\""},
+                    TSchreibFall{"plus", "+cmd", "'+cmd", "'+cmd"},
+                    TSchreibFall{"minus_formel", "-1+1", "'-1+1", "'-1+1"},
+                    TSchreibFall{"at", "@SUMME(A1)", "'@SUMME(A1)", "'@SUMME(A1)"},
+                    TSchreibFall{"tabulator", "\t=1", "'\t=1", "'\t=1"},
+                    TSchreibFall{"wagenruecklauf", "\r=1", "\"'\r=1\"", "\"'\r=1\""},
+                    TSchreibFall{"minus_allein", "-", "'-", "'-"},
+                    TSchreibFall{"negative_zahl_bleibt", "-5", "-5", "-5"},
+                    TSchreibFall{"negative_zahl_mit_komma", "-2,5", "-2,5", "\"'-2,5\""},
+                    TSchreibFall{"negative_zahl_mit_punkt", "-2.5", "'-2.5", "-2.5"},
+                    TSchreibFall{"vorzeichen_und_exponent", "+1e3", "+1e3", "+1e3"},
+                    TSchreibFall{"gleichheitszeichen_spaeter", "a=1", "a=1", "a=1"},
+                    TSchreibFall{"leer", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // What is written reads back field for field, in both dialects, whatever the fields hold.
 TEST(CsvSchreibenUndLesen, ZufaelligeFelderKommenUnveraendertZurueck) {

@@ -7,6 +7,7 @@
 #include "Molmassen.h"
 #include "Programm.h"
 #include "Stapel.h"
+#include "StapelLauf.h"
 #include "Zufallszahlen.h"
 
 #include <charconv>
@@ -18,30 +19,6 @@
 #include <sstream>
 
 namespace {
-
-struct TLauf {
-    int Status;
-    std::string Ausgabe;
-    std::string Fehler;
-};
-
-TLauf Starten(const std::vector<std::string>& argumente, const std::string& eingabe = "") {
-    std::istringstream ein(eingabe);
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    const int status = StapelProgramm(argumente, ein, aus, fehler);
-    return {status, aus.str(), fehler.str()};
-}
-
-std::vector<std::vector<std::string>> CsvSaetze(const std::string& text) {
-    std::istringstream strom(text);
-    TCsvLeser leser(strom);
-    std::vector<std::vector<std::string>> saetze;
-    std::vector<std::string> felder;
-    while (leser.Lesen(felder))
-        saetze.push_back(felder);
-    return saetze;
-}
 
 std::string Zufallszahl(std::mt19937& zufall, const std::string& trenner) {
     const int art = static_cast<int>(zufall() % 100);
@@ -92,6 +69,10 @@ TEST(StapelFenster, ZeigtDieTexteDesFenstersAufZufaelligenFaellen) {
         std::vector<std::string> meldungen;
         for (const auto& nachricht : fenster.Nachrichten)
             meldungen.push_back(nachricht.Text);
+        // Where the window shows "-" for a negative flow, the batch also says why.
+        if (*TextZuDouble(eingabe.Volumenstrom, trenner) < 0)
+            meldungen.push_back("Volumenstrom negativ: keine Fracht, kein AK-Verbrauch, keine "
+                                "Standzeit und keine Kosten");
         EXPECT_EQ(stapel.Meldungen(), meldungen);
         if (HasFailure())
             return;
@@ -137,8 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", "Benzol", "BENZOL"},
                   "Spalte „BENZOL“ kommt zweimal vor"},
         TKopfFall{"spalte_ohne_namen",
-                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", " "},
-                  "Spalte 5 hat keinen Namen"}),
+                  {"Medium", "Volumenstrom", " ", "AK-Inhalt", "Preis"},
+                  "Spalte 3 hat keinen Namen"},
+        // Spreadsheets write empty columns after the last one they use.
+        TKopfFall{"leere_spalten_am_ende",
+                  {"Medium", "Volumenstrom", "AK-Inhalt", "Preis", "Benzol", "", " "},
+                  ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // "#" stands for a number text of the window.
@@ -228,7 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
         TZeilenFall{"zu_viele_felder", "Luft;;100;80;2,50;1;2;3;4;5", "-", "-", "-", "-",
                     "Zeile hat 10 Felder, die Kopfzeile 9"},
         TZeilenFall{"leere_felder_am_ende_schaden_nicht", "Luft;;100;80;2,50;50;;;;;", "#", "#",
-                    "#", "#", ""}),
+                    "#", "#", ""},
+        // Negative inputs: "-" for every result computed from them, and the reason.
+        TZeilenFall{"volumenstrom_negativ", "Luft;;-100;80;2,50;50;120;;", "-", "-", "-", "-",
+                    "Volumenstrom negativ: keine Fracht, kein AK-Verbrauch, keine Standzeit und "
+                    "keine Kosten"},
+        TZeilenFall{"ak_inhalt_negativ", "Luft;;100;-80;2,50;50;120;;", "0,41", "3,8", "-", "3500",
+                    "AK-Inhalt negativ: keine Standzeit"},
+        TZeilenFall{"preis_negativ", "Luft;;100;80;-2,50;50;120;;", "0,41", "3,8", "21", "-",
+                    "Preis negativ: keine Kosten"},
+        TZeilenFall{"null_ist_nicht_negativ", "Luft;;-0;0;-0,00;50;120;;", "0,00", "0,00", "-", "-",
+                    ""},
+        // Results beyond the largest double: no "∞", no service life of 0 computed from it.
+        TZeilenFall{"volumenstrom_1e308", "Luft;;1e308;80;2,50;50;120;;", "-", "-", "-", "-",
+                    "Ergebnis zu groß für eine Zahl: Volumenstrom, Konzentrationen und Preis "
+                    "prüfen"},
+        TZeilenFall{"preis_1e308", "Luft;;100;80;1e308;50;120;;", "0,41", "3,8", "21", "-",
+                    "Ergebnis zu groß für eine Zahl: Volumenstrom, Konzentrationen und Preis "
+                    "prüfen"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StapelProgramm, LaeuftNachFehlerhaftenZeilenWeiter) {
@@ -243,17 +245,6 @@ TEST(StapelProgramm, LaeuftNachFehlerhaftenZeilenWeiter) {
     EXPECT_EQ(saetze[2].back(), "Unbekanntes Medium „Erde“: Luft oder Wasser erwartet");
     EXPECT_EQ(saetze[3].back(), "Anführungszeichen nicht geschlossen");
 }
-
-// Writes a temporary file that is removed again at the end of the test.
-struct TDatei {
-    std::filesystem::path Pfad;
-    TDatei(const std::string& name, const std::string& inhalt)
-        : Pfad(std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)) {
-        std::ofstream(Pfad, std::ios::binary) << inhalt;
-    }
-    ~TDatei() { std::filesystem::remove(Pfad); }
-    std::string operator*() const { return Pfad.string(); }
-};
 
 struct TStatusFall {
     const char* Name;
