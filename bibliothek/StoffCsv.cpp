@@ -13,8 +13,9 @@ bool Gefaehrlich(QChar c) {
 }
 
 // Whether the text, after any apostrophes, begins with a character a spreadsheet would read
-// as the start of a formula. The apostrophes count too: otherwise a text that itself began
-// with "'=" would lose its apostrophe on the way back.
+// as the start of a formula. Writing leaves such a text to the batch's neutralising writer,
+// except one that itself begins with "'=": that gets one apostrophe more, or it would lose its
+// own on the way back.
 bool BrauchtApostroph(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u'\'')
@@ -36,10 +37,13 @@ QByteArray StoffeAlsCsv(const std::vector<const TStoff*>& stoffe, const TCsvDial
         const QString trenner = QString::fromStdString(dialekt.Dezimaltrenner);
         for (const TStoff* stoff : stoffe) {
             for (const TFeldBeschreibung& feld : StoffFelder()) {
-                QString text = FeldText(*stoff, feld.Feld, trenner);
-                if (!feld.Zahl && BrauchtApostroph(text))
-                    text.prepend(u'\'');
-                schreiber.Feld(text.toStdString());
+                const std::string text = FeldText(*stoff, feld.Feld, trenner).toStdString();
+                if (feld.Zahl)
+                    schreiber.Feld(text);
+                else if (text.starts_with('\'') && BrauchtApostroph(QString::fromStdString(text)))
+                    schreiber.Feld("'" + text); // one more, as reading takes one off
+                else
+                    schreiber.Text(text);
             }
             schreiber.Zeilenende();
         }

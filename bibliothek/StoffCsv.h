@@ -7,8 +7,9 @@
 // order; only name, medium, k and n must be there.
 //
 // A text cell that begins with = + - @, a tab or a carriage return would be taken for a
-// formula by a spreadsheet; it is written with a leading apostrophe, which reading takes off
-// again, so a table exported and imported unchanged gives the same entries.
+// formula by a spreadsheet; it is written with a leading apostrophe as the batch program
+// writes it (a signed number stays as it is), and reading takes the apostrophe off again, so a
+// table exported and imported unchanged gives the same entries.
 
 #include "Csv.h"
 #include "Stoff.h"

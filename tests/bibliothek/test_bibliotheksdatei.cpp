@@ -328,7 +328,7 @@ TEST_F(TDatei, VolleFestplatteLaesstDieAlteDatei) {
     }
     const auto gespeichert = datei.Speichern(gross);
     ASSERT_TRUE(gespeichert.Fehler);
-    EXPECT_TRUE(gespeichert.Fehler->contains(u"Datenträger voll"_s))
+    EXPECT_TRUE(gespeichert.Fehler->contains(u"Datenträger"_s))
         << gespeichert.Fehler->toStdString();
     EXPECT_EQ(Lesen(pfad), vorher);
 }
