@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,12 @@ struct TAlleListen {
     std::size_t size() const;
     TIterator begin() const { return {0}; }
     TIterator end() const { return {static_cast<int>(size())}; }
+    TListe operator[](std::size_t zeile) const { return static_cast<TListe>(zeile); }
+    TListe at(std::size_t zeile) const {
+        if (zeile >= size())
+            throw std::out_of_range("Diese Liste gibt es nicht.");
+        return static_cast<TListe>(zeile);
+    }
 };
 inline constexpr TAlleListen AlleListen{};
 
