@@ -109,6 +109,16 @@ std::string FormatAllgemein(double wert, std::string_view dezimaltrenner) {
 }
 
 std::string FormatGanzzahlig(double wert, std::string_view dezimaltrenner) {
-    // A whole number below 1e15 has at most 15 digits: the general form writes it as it is.
+    // A whole number below 1e15 has at most 15 digits: the general form writes it as it is,
+    // which the integer's own digits give without working out its decimal expansion (a batch
+    // of many cases spent a sixth of its time there).
+    if (std::fabs(wert) < 1e15 && std::trunc(wert) == wert) {
+        if (wert == 0)
+            return "0"; // also for -0
+        char puffer[24];
+        const auto ende =
+            std::to_chars(puffer, puffer + sizeof puffer, static_cast<long long>(wert)).ptr;
+        return std::string(puffer, ende);
+    }
     return FormatAllgemein(wert, dezimaltrenner);
 }

@@ -179,6 +179,17 @@ TEST(FormatGanzzahlig, AllgemeineForm) {
     EXPECT_EQ(FormatGanzzahlig(999999999999999, ","), "999999999999999");
     EXPECT_EQ(FormatGanzzahlig(1e15, ","), "1E15");
     EXPECT_EQ(FormatGanzzahlig(1234567890123456789.0, ","), "1,23456789012346E18");
+    EXPECT_EQ(FormatGanzzahlig(-0.0, ","), "0");
+    EXPECT_EQ(FormatGanzzahlig(-999999999999999, "."), "-999999999999999");
+    // Whole numbers of every size below 1e15 are written as the general form writes them.
+    std::mt19937_64 zufall(15);
+    for (int i = 0; i < 20000; ++i) {
+        const auto stellen = static_cast<int>(zufall() % 16);
+        const double wert =
+            std::trunc(static_cast<double>(zufall() % 1000000000000000) / std::pow(10.0, stellen)) *
+            (i % 2 ? -1 : 1);
+        ASSERT_EQ(FormatGanzzahlig(wert, ","), FormatAllgemein(wert, ",")) << wert;
+    }
 }
 
 } // namespace
