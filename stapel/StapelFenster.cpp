@@ -106,25 +106,25 @@ void TStapelFenster::ZuGrosseErgebnisseVerwerfen() {
         if (reihe[SpalteFracht].empty() || reihe[SpalteFracht] == "-")
             continue;
         if (!std::isfinite(stoff.Fracht) || !std::isfinite(stoff.Verbrauch)) {
-            reihe[SpalteFracht] = "-";
-            reihe[SpalteVerbrauch] = "-";
+            reihe[SpalteFracht] = KeinWert;
+            reihe[SpalteVerbrauch] = KeinWert;
             verworfen = true;
         }
     }
     if (!Endlich(m_Werte.SummeFracht) || !Endlich(m_Werte.SummeVerbrauch)) {
-        m_Tabelle.back()[SpalteFracht] = "-";
-        m_Tabelle.back()[SpalteVerbrauch] = "-";
+        m_Tabelle.back()[SpalteFracht] = KeinWert;
+        m_Tabelle.back()[SpalteVerbrauch] = KeinWert;
         m_Werte.SummeFracht.reset();
         m_Werte.SummeVerbrauch.reset();
         m_Werte.Standzeit.reset();
         m_Werte.Kosten.reset();
-        m_Felder[static_cast<int>(TFeld::Standzeit)] = "-";
-        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        m_Felder[static_cast<int>(TFeld::Standzeit)] = KeinWert;
+        m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         verworfen = true;
     }
     if (!Endlich(m_Werte.Kosten)) {
         m_Werte.Kosten.reset();
-        m_Felder[static_cast<int>(TFeld::Kosten)] = "-";
+        m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         verworfen = true;
     }
     if (verworfen)
