@@ -162,6 +162,10 @@ QString ListenAuswahl(const QString& medium) {
 
 } // namespace
 
+int NoetigeFallVersion(const TFall& /*fall*/) {
+    return 1;
+}
+
 QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
     // One line per substance, name first, in the list's order.
     const std::vector<std::string> namen = StoffNamen(fall.Liste);
@@ -177,7 +181,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
 
     const std::pair<const char*, QJsonValue> eintraege[] = {
         {JS::Format, FormatKennung},
-        {JS::Version, FallVersion},
+        {JS::Version, NoetigeFallVersion(fall)},
         {JS::Medium, Q(MediumName(fall.Liste))},
         {JS::Liste, Q(ListenName(fall.Liste))},
         {JS::Volumenstrom, fall.Volumenstrom},

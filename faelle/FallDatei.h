@@ -32,8 +32,13 @@ inline constexpr const char* FallMimeTyp = "application/x-tessavo-aktivkohle";
 // A case file is a few kilobytes; anything far larger is no case file, and reading it whole
 // would only cost memory. Every reader of case files refuses a larger one.
 inline constexpr qint64 FallGroessteDatei = 1 << 20;
-// The newest format version this program writes and reads.
-inline constexpr int FallVersion = 1;
+// The newest format version this program reads. Version 2 adds optional blocks (project data,
+// units, filter and carbon, own substances); a file without them reads as version 1 did.
+inline constexpr int FallVersion = 2;
+
+// The version a case is written with: 1 unless it carries something only version 2 knows, so
+// that a case that uses nothing new still opens in older copies of the program.
+int NoetigeFallVersion(const TFall& fall);
 
 // The document for a case; `ergebnisse` goes under "ergebnisse" unless it is empty.
 QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse = {});

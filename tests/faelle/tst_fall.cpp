@@ -126,9 +126,9 @@ void TTestFall::fehlerhafteDokumente_data() {
     QTest::newRow("format marker missing")
         << MitEintrag(u"format"_s, QJsonValue::Undefined) << u"Sie ist keine Fall-Datei."_s;
     QTest::newRow("newer version")
-        << MitEintrag(u"version"_s, 2)
-        << u"Sie stammt aus einer neueren Programmversion (Format-Version 2; dieses Programm "
-           u"liest Version 1)."_s;
+        << MitEintrag(u"version"_s, 3)
+        << u"Sie stammt aus einer neueren Programmversion (Format-Version 3; dieses Programm "
+           u"liest Version 2)."_s;
     QTest::newRow("version as text") << MitEintrag(u"version"_s, u"1"_s)
                                      << u"Der Eintrag „version“ muss eine ganze Zahl ab 1 sein."_s;
     QTest::newRow("version zero") << MitEintrag(u"version"_s, 0)

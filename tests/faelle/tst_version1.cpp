@@ -29,9 +29,9 @@ private slots:
                   "ergebnisse": {"standzeit_tage": "nie gelesen"}})"_ba
             << QString() << static_cast<int>(TListe::CKWBTX);
         QTest::newRow("neuere_version")
-            << R"({"format": "Tessavo Aktivkohle-Fall", "version": 2, "medium": "Luft"})"_ba
-            << u"Sie stammt aus einer neueren Programmversion (Format-Version 2; dieses "
-               u"Programm liest Version 1)."_s
+            << R"({"format": "Tessavo Aktivkohle-Fall", "version": 3, "medium": "Luft"})"_ba
+            << u"Sie stammt aus einer neueren Programmversion (Format-Version 3; dieses "
+               u"Programm liest Version 2)."_s
             << 0;
         QTest::newRow("schluessel_der_stapelausgabe")
             << R"({"format": "Tessavo Aktivkohle-Fall", "version": 1, "medium": "Luft",

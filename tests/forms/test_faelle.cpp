@@ -283,7 +283,7 @@ private slots:
         QTest::newRow("newer version")
             << QByteArray(json).replace("\"version\": 1", "\"version\": 7")
             << u"Sie stammt aus einer neueren Programmversion (Format-Version 7; dieses "
-               u"Programm liest Version 1)."_s;
+               u"Programm liest Version 2)."_s;
         QTest::newRow("wrong kind")
             << QByteArray(json).replace("\"preis_euro_kg\": 2.5", "\"preis_euro_kg\": \"2,5\"")
             << u"Der Eintrag „preis_euro_kg“ muss eine Zahl sein."_s;
