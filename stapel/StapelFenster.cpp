@@ -3,6 +3,7 @@
 #include "Zahlen.h"
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace Tabellenform;
 
@@ -39,6 +40,8 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         for (auto& zelle : zeile)
             zelle.clear();
     }
+    m_Wartet.assign(m_Tabelle.size() * Spalten, 0);
+    m_Zahlen.resize(m_Wartet.size());
     TabelleEinrichten(*this, fall.Liste);
     const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;
     for (std::size_t i = 0; i < stoffe && i < fall.Konzentrationen.size(); ++i)
@@ -66,10 +69,11 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     if (m_VolumenstromVerworfen) {
         // The pass went on with a stand-in flow; none of what it computed belongs to this
         // case. The table then looks as after a faulty carbon mass.
-        for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
+        const int zeilen = Zeilenzahl();
+        for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
             for (int spalte = SpalteKonzentration + 1; spalte < Spalten; ++spalte)
-                m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
-        m_Tabelle.back()[SpalteKonzentration].clear();
+                SetzeZelle(spalte, zeile, "");
+        SetzeZelle(SpalteKonzentration, Tabellenform::Summenzeile(zeilen), "");
         m_Felder[static_cast<int>(TFeld::Standzeit)] = KeinWert;
         m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         m_Werte = {};
@@ -102,18 +106,20 @@ void TStapelFenster::ZuGrosseErgebnisseVerwerfen() {
     bool verworfen = false;
     for (std::size_t platz = 0; platz < m_Werte.Stoffe.size(); ++platz) {
         const TStoffErgebnis& stoff = m_Werte.Stoffe[platz];
-        auto& reihe = m_Tabelle[static_cast<std::size_t>(Stoffzeile(static_cast<int>(platz)))];
-        if (reihe[SpalteFracht].empty() || reihe[SpalteFracht] == "-")
+        const int zeile = Stoffzeile(static_cast<int>(platz));
+        // Only the loads the pass wrote as figures; "-" of a negative flow stays.
+        if (!m_Wartet[Platz(SpalteFracht, zeile)])
             continue;
         if (!std::isfinite(stoff.Fracht) || !std::isfinite(stoff.Verbrauch)) {
-            reihe[SpalteFracht] = KeinWert;
-            reihe[SpalteVerbrauch] = KeinWert;
+            SetzeZelle(SpalteFracht, zeile, KeinWert);
+            SetzeZelle(SpalteVerbrauch, zeile, KeinWert);
             verworfen = true;
         }
     }
     if (!Endlich(m_Werte.SummeFracht) || !Endlich(m_Werte.SummeVerbrauch)) {
-        m_Tabelle.back()[SpalteFracht] = KeinWert;
-        m_Tabelle.back()[SpalteVerbrauch] = KeinWert;
+        const int summen = Tabellenform::Summenzeile(Zeilenzahl());
+        SetzeZelle(SpalteFracht, summen, KeinWert);
+        SetzeZelle(SpalteVerbrauch, summen, KeinWert);
         m_Werte.SummeFracht.reset();
         m_Werte.SummeVerbrauch.reset();
         m_Werte.Standzeit.reset();
@@ -148,10 +154,46 @@ void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
     m_Felder[static_cast<int>(feld)] = text;
 }
 
+std::size_t TStapelFenster::Platz(int spalte, int zeile) const {
+    if (zeile < 0 || zeile >= Zeilenzahl() || spalte < 0 || spalte >= Spalten)
+        throw std::out_of_range("Zelle außerhalb der Tabelle");
+    return static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte);
+}
+
 std::string TStapelFenster::Zelle(int spalte, int zeile) const {
-    return m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
+    const std::size_t platz = Platz(spalte, zeile);
+    if (m_Wartet[platz])
+        return ZellenText(m_Zahlen[platz], m_Trenner);
+    return m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
-    m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte)) = text;
+    const std::size_t platz = Platz(spalte, zeile);
+    m_Wartet[platz] = 0;
+    m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] = text;
+}
+
+void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
+    const std::size_t platz = Platz(spalte, zeile);
+    m_Wartet[platz] = 1;
+    m_Zahlen[platz] = zahl;
+}
+
+void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {
+    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz) {
+        if (!m_Wartet[platz])
+            continue;
+        m_Tabelle[platz / Spalten][platz % Spalten] = ZellenText(m_Zahlen[platz], m_Trenner);
+        m_Wartet[platz] = 0;
+    }
+}
+
+const std::vector<std::vector<std::string>>& TStapelFenster::Tabelle() const {
+    ZahlenFormatieren(0, m_Tabelle.size());
+    return m_Tabelle;
+}
+
+const std::vector<std::string>& TStapelFenster::Summenzeile() const {
+    ZahlenFormatieren(m_Tabelle.size() - 1, m_Tabelle.size());
+    return m_Tabelle.back();
 }
