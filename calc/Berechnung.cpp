@@ -133,6 +133,7 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
             setzeSignifikant(spalte, zeile, wert);
     };
 
+    werte.Stoffe.reserve(static_cast<std::size_t>(AnzahlStoffe));
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
@@ -146,8 +147,8 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {
             stoff.Konzentration = *gerundet;
-            fenster.SetzeZelle(SpalteKonzentration, zeile,
-                               FormatGanzzahlig(stoff.Konzentration, trenner));
+            fenster.SetzeZahl(SpalteKonzentration, zeile,
+                              {TZellenZahl::TForm::Ganzzahlig, stoff.Konzentration});
         } else {
             fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
             stoff.Konzentration = 0.0;

@@ -155,7 +155,8 @@ void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
 }
 
 std::size_t TStapelFenster::Platz(int spalte, int zeile) const {
-    if (zeile < 0 || zeile >= Zeilenzahl() || spalte < 0 || spalte >= Spalten)
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
+        spalte >= Spalten)
         throw std::out_of_range("Zelle außerhalb der Tabelle");
     return static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte);
 }
