@@ -12,6 +12,8 @@ namespace {
 // assigned from the literal, which GCC 12 optimising falsely takes for an overlapping copy
 // (-Wrestrict inside char_traits.h).
 const std::string KeinWert = "-";
+// A concentration the case leaves out.
+const std::string Null = "0";
 
 // The window's message for an unreadable flow names the decimal comma; a table in the
 // international dialect is read with a decimal point.
@@ -32,20 +34,29 @@ TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
     : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz) {}
 
 void TStapelFenster::Rechnen(const TFallEingabe& fall) {
-    m_Liste = fall.Liste;
-    // The strings are kept from case to case, so a run of cases allocates little.
-    m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
-    for (auto& zeile : m_Tabelle) {
-        zeile.resize(Spalten);
-        for (auto& zelle : zeile)
-            zelle.clear();
+    if (m_Eingerichtet && m_Liste == fall.Liste) {
+        // The headings and names of the list stand from the case before, and the pass clears
+        // every cell it computes; only the working list and the inputs are new.
+        ListeLaden(fall.Liste);
+        SetzeZelle(SpalteKonzentration, Tabellenform::Summenzeile(Zeilenzahl()), "");
+    } else {
+        // The strings are kept from case to case, so a run of cases allocates little.
+        m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
+        for (auto& zeile : m_Tabelle) {
+            zeile.resize(Spalten);
+            for (auto& zelle : zeile)
+                zelle.clear();
+        }
+        m_Wartet.assign(m_Tabelle.size() * Spalten, 0);
+        m_Zahlen.resize(m_Wartet.size());
+        TabelleEinrichten(*this, fall.Liste);
+        m_Liste = fall.Liste;
+        m_Eingerichtet = true;
     }
-    m_Wartet.assign(m_Tabelle.size() * Spalten, 0);
-    m_Zahlen.resize(m_Wartet.size());
-    TabelleEinrichten(*this, fall.Liste);
     const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;
-    for (std::size_t i = 0; i < stoffe && i < fall.Konzentrationen.size(); ++i)
-        m_Tabelle[i + ErsteStoffzeile][SpalteKonzentration] = fall.Konzentrationen[i];
+    for (std::size_t i = 0; i < stoffe; ++i)
+        SetzeZelle(SpalteKonzentration, static_cast<int>(i) + ErsteStoffzeile,
+                   i < fall.Konzentrationen.size() ? fall.Konzentrationen[i] : Null);
 
     m_Felder[static_cast<int>(TFeld::Volumenstrom)] = fall.Volumenstrom;
     m_Felder[static_cast<int>(TFeld::AKInhalt)] = fall.AKInhalt;

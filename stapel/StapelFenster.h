@@ -81,6 +81,8 @@ private:
     std::string m_Beschriftung;
     std::vector<std::string> m_Meldungen;
     TDurchlaufWerte m_Werte;
+    // Whether the table holds the headings and names of m_Liste.
+    bool m_Eingerichtet = false;
     bool m_VolumenstromVerworfen = false;
     bool m_MitKonkurrenz = false;
     std::optional<TKonkurrenzErgebnis> m_Durchbruch;
