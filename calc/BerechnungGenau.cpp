@@ -41,7 +41,7 @@ TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemod
     const TListe liste = GeladeneListe();
     const std::string listeneinheit = Listeneinheit(liste);
     const std::string falleinheit = Eingabeeinheit(modus, liste);
-    fenster.SetzeZelle(SpalteKonzentration, Kopfzeilen - 1, "[" + falleinheit + "]");
+    fenster.SetzeZelle(SpalteKonzentration, Kopfzeilen - 1, Einheitenkopf(modus, liste));
 
     // No replacement value for an empty or faulty field: a figure computed from it would not
     // belong to what the user sees.

@@ -100,6 +100,10 @@ std::string Eingabeeinheit(const TEingabemodus& modus, TListe liste) {
     return modus.Einheit.empty() ? Listeneinheit(liste) : modus.Einheit;
 }
 
+std::string Einheitenkopf(const TEingabemodus& modus, TListe liste) {
+    return "[" + Eingabeeinheit(modus, liste) + "]";
+}
+
 bool EinheitPasst(std::string_view einheit, TListe liste) {
     if (einheit == Listeneinheit(liste))
         return true;

@@ -34,6 +34,8 @@ std::string Listeneinheit(TListe liste);
 // The unit the mode types the list's concentrations in: `modus.Einheit`, or the list's unit
 // where it is empty.
 std::string Eingabeeinheit(const TEingabemodus& modus, TListe liste);
+// The heading above the concentrations in the mode: the typed unit in brackets ("[mg/l]").
+std::string Einheitenkopf(const TEingabemodus& modus, TListe liste);
 // Whether `einheit` is one a concentration of the list can be typed in.
 bool EinheitPasst(std::string_view einheit, TListe liste);
 
