@@ -372,6 +372,9 @@ bool IstKonzentrationszelle(int spalte, int zeile, int stoffe) {
 } // namespace
 
 void TForm1::KonzentrationenEinfuegen(const QString& text) {
+    if (BenanntEinfuegen(text)) {
+        return;
+    }
     const int spalte = StringGrid1->currentColumn();
     const int start = StringGrid1->currentRow();
     if (!IstKonzentrationszelle(spalte, start, m_Stoffzeilen)) {

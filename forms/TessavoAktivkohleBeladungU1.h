@@ -262,6 +262,9 @@ private:
     void GenauAuswahlZeigen();
     void EingabefehlerZeigen();
     void KonzentrationGetippt(const QTableWidgetItem* zelle);
+    // Pastes a block of names and values into the rows of the named substances; false for any
+    // other text (see BenannterBlock).
+    bool BenanntEinfuegen(const QString& text);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);

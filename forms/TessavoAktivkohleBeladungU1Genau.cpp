@@ -5,6 +5,7 @@
 // fault. Typing into a concentration cell runs a pass at each keystroke, so the marks follow
 // the typing. With the mode off none of this shows.
 
+#include "BenannterBlock.h"
 #include "ErgebnisTabelle.h"
 #include "Geschuetzt.h"
 #include "Meldungen.h"
@@ -235,4 +236,29 @@ void TForm1::EingabefehlerZeigen() {
     LabelEingabefehler->setToolTip(status);
     LabelEingabefehler->setAccessibleName(status);
     LabelEingabefehler->show();
+}
+
+bool TForm1::BenanntEinfuegen(const QString& text) {
+    const auto block = BenannterBlock(text.toStdString(), Dezimaltrenner());
+    if (!block || m_Stoffzeilen == 0)
+        return false;
+    const TListe liste = ListeInGebrauch();
+    QStringList unbekannt;
+    for (const TBenannterWert& wert : *block) {
+        const std::optional<int> platz = StoffPlatz(liste, wert.Name);
+        if (platz && *platz < m_Stoffzeilen) {
+            SetzeZelle(Tabellenform::SpalteKonzentration, Tabellenform::Stoffzeile(*platz),
+                       wert.Wert);
+        } else if (const QString name = QString::fromStdString(wert.Name);
+                   !unbekannt.contains(name)) {
+            unbekannt.append(name);
+        }
+    }
+    if (!unbekannt.isEmpty())
+        m_Meldungen->Meldung(this, u"Nicht in der Liste „%1“: %2"_s.arg(
+                                       QString::fromStdString(ListenBeschreibung(liste).Name),
+                                       unbekannt.join(u", "_s)));
+    // The values go through the pass as typed ones do.
+    BitBtnBerechnenClick();
+    return true;
 }

@@ -1,5 +1,6 @@
 // The exact input mode: reading lab values, converting units, and the pass over them.
 
+#include "BenannterBlock.h"
 #include "Berechnung.h"
 #include "Eingabemodus.h"
 #include "FakeFenster.h"
@@ -290,6 +291,52 @@ TEST_F(TGenauerDurchlauf, PpmOhneMolmasseSagtWarum) {
     EXPECT_EQ(werte.Fehler[0].Grund,
               "Konzentration von Unbekannt: ohne Molmasse keine Angabe in ppm");
     EXPECT_TRUE(f.Nachrichten.empty());
+}
+
+} // namespace
+
+namespace {
+
+struct TBlockfall {
+    const char* Was;
+    const char* Text;
+    std::optional<std::vector<TBenannterWert>> Werte; // nothing: pasted as a column
+};
+
+class TBenannterBlock : public ::testing::TestWithParam<TBlockfall> {};
+
+TEST_P(TBenannterBlock, ErkanntOderSpalte) {
+    const TBlockfall& fall = GetParam();
+    EXPECT_EQ(BenannterBlock(fall.Text, ","), fall.Werte) << fall.Was;
+}
+
+using TW = std::vector<TBenannterWert>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabelle, TBenannterBlock,
+    ::testing::Values(
+        TBlockfall{"names and values, CR LF", "Benzol\t2,4\r\nMTBE\t0,5\r\n",
+                   TW{{"Benzol", "2,4"}, {"MTBE", "0,5"}}},
+        TBlockfall{"further columns and blank lines ignored",
+                   " Toluol \t3\tµg/l\n\nXylol\t<BG\tµg/l", TW{{"Toluol", "3"}, {"Xylol", "<BG"}}},
+        TBlockfall{"a heading line is a name too", "Stoff\tWert\nBenzol\t1",
+                   TW{{"Stoff", "Wert"}, {"Benzol", "1"}}},
+        TBlockfall{"numbers first: a column", "5\tmg\n7\tmg", std::nullopt},
+        TBlockfall{"lab notations first: a column", "<BG\tx\nn.n.\ty", std::nullopt},
+        TBlockfall{"one column of names: a column", "Benzol\nToluol", std::nullopt},
+        TBlockfall{"a line with one cell: a column", "Benzol\t2\nToluol", std::nullopt},
+        TBlockfall{"empty text", "", std::nullopt}));
+
+TEST(StoffPlatz, NameOhneGrossUndLeerzeichen) {
+    InitStofflisten();
+    struct TFall {
+        const char* Name;
+        std::optional<int> Platz;
+    };
+    for (const TFall fall : {TFall{"Benzol", 0}, TFall{"mtbe", 9}, TFall{"CIS 1,2 dichlorethen", 4},
+                             TFall{"cis1,2Dichlorethen", 4}, TFall{"Benzo", std::nullopt},
+                             TFall{"Naphthalin", std::nullopt}})
+        EXPECT_EQ(StoffPlatz(TListe::CKWBTX, fall.Name), fall.Platz) << fall.Name;
 }
 
 } // namespace

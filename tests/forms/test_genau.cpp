@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +75,9 @@ class TTestGenau : public QObject {
     TForm1& F() { return *m_Fenster; }
     QString Zelle(int spalte, int zeile) { return ::Zelle(F().StringGrid1, spalte, zeile); }
     QWidget* Fokus() { return QApplication::focusWidget(); }
-    void Taste(Qt::Key taste) { QTest::keyClick(Fokus(), taste); }
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QTest::keyClick(Fokus(), taste, mod);
+    }
     void Tippen(const QString& text) {
         for (QChar zeichen : text)
             QTest::keyClicks(Fokus(), QString(zeichen));
@@ -268,6 +271,55 @@ private slots:
         QVERIFY(Eintrag(F().EinheitLuft1, u"ppm"_s)->isChecked());
         QCOMPARE(Zelle(1, 1), u"[ppm]"_s);
         QCOMPARE(F().Eingabemodus().Laborwert, TLaborwert::Grenze);
+    }
+
+    // A block of names and values fills the rows by name in both modes; unknown names are named
+    // once in one message, and the values go through the pass's checks: boxes without the mode,
+    // marks in it.
+    void benanntEinfuegen_data() {
+        QTest::addColumn<bool>("genau");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<QStringList>("zellen"); // Benzol, Toluol, Xylol, MTBE afterwards
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<bool>("ergebnis"); // a service life is shown
+        QTest::newRow("reordered names")
+            << false << u"MTBE\t7\r\n benzol \t5\r\n"_s
+            << QStringList{u"5"_s, u"0"_s, u"0"_s, u"7"_s} << QStringList{} << true;
+        QTest::newRow("unknown names named once")
+            << false << u"Benzol\t5\nPhenol\t1\nStoff\tWert\nPhenol\t2\n"_s
+            << QStringList{u"5"_s, u"0"_s, u"0"_s, u"0"_s}
+            << QStringList{u"Meldung: Nicht in der Liste „Luft“: Phenol, Stoff"_s} << true;
+        QTest::newRow("faulty and decimal values without the mode")
+            << false << Z(u"Toluol\tabc\nBenzol\t2,6\n"_s)
+            << QStringList{u"3"_s, u"0"_s, u"0"_s, u"0"_s}
+            << QStringList{u"Info: Fehler in Konzentration von Toluol"_s} << true;
+        QTest::newRow("faulty and lab values in the mode")
+            << true << u"Toluol\tabc\nBenzol\t< 2\n"_s
+            << QStringList{u"< 2"_s, u"abc"_s, u"0"_s, u"0"_s} << QStringList{} << false;
+        QTest::newRow("reordered traces in the mode")
+            << true << Z(u"xylol\t0,5\nBenzol\t2,4\nmtbe\tn.n.\n"_s)
+            << QStringList{Z(u"2,4"_s), u"0"_s, Z(u"0,5"_s), u"n.n."_s} << QStringList{} << true;
+    }
+    void benanntEinfuegen() {
+        QFETCH(bool, genau);
+        QFETCH(QString, block);
+        QFETCH(QStringList, zellen);
+        QFETCH(QStringList, boxen);
+        QFETCH(bool, ergebnis);
+        Starten();
+        if (genau)
+            F().GenaueEingabe1->trigger();
+        ::ZelleKlicken(F().StringGrid1, 1, 6);
+        QApplication::clipboard()->setText(block);
+        Taste(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_Boxen.Eintraege, boxen);
+        const QStringList gesehen = {Zelle(1, 2), Zelle(1, 3), Zelle(1, 4), Zelle(1, 13)};
+        QCOMPARE(gesehen, zellen);
+        QCOMPARE(F().EditStandzeit->text() != u"-"_s, ergebnis);
+        if (genau && !ergebnis) {
+            QVERIFY(F().Zellfehler(3).contains(u"Toluol"_s));
+            QVERIFY(Status().contains(u"Toluol"_s));
+        }
     }
 };
 
