@@ -208,8 +208,8 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
 
 } // namespace
 
-TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster) {
-    TDurchlaufWerte werte = Durchlauf(fenster);
+TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
+    TDurchlaufWerte werte = modus.Genau ? GenauerDurchlauf(fenster, modus) : Durchlauf(fenster);
     Letzter = werte;
     return werte;
 }

@@ -3,6 +3,7 @@
 // TBerechnungsFenster, so that it runs without Qt: the window implements it on its widgets,
 // the tests on plain strings.
 
+#include "Eingabemodus.h"
 #include "Stoffliste.h"
 
 #include <cstdint>
@@ -137,12 +138,25 @@ struct TDurchlaufWerte {
     std::optional<double> SummeVerbrauch;
     std::optional<long double> Standzeit;
     std::optional<long double> Kosten;
+    // In the exact input mode only: the faulty inputs (while there are any, nothing is
+    // computed and the results show "-"), and notes that ask for no box.
+    std::vector<TEingabefehler> Fehler;
+    std::vector<std::string> Hinweise;
 };
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes
 // every row and writes the table, the two result fields and the caption. Returns what it
-// computed; the working list holds the same per-substance numbers afterwards.
-TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster);
+// computed; the working list holds the same per-substance numbers afterwards. In the exact
+// input mode (`modus.Genau`) the pass shows no box and writes no concentration cell: see
+// GenauerDurchlauf.
+TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus = {});
+
+// The pass of the exact input mode: the concentrations count as typed (converted from the
+// mode's unit into the list's), above 0; the concentration cells keep their texts and the
+// heading above them names the unit typed in. Any faulty input (an empty or wrong flow, carbon
+// mass or price, a cell that is no number and no lab notation) is returned in `Fehler`, and
+// then the computed columns stay empty and the sums and results show "-".
+TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus);
 
 // What the last pass (over any window) returned; empty before the first. For callers that did
 // not run the pass themselves and hold no value of it.

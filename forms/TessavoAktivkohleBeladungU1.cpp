@@ -67,6 +67,7 @@ void TForm1::FormCreate() {
     EinstellungenLesen(m_Einstellungen, [this](const QString& fehler) {
         m_Meldungen->Fehlerbox(this, MitSchlusspunkt(fehler));
     });
+    GenauAuswahlZeigen();
     FensterPlatzieren(m_Einstellungen.Left, m_Einstellungen.Top);
 
     // Each text that changes runs its change handler, which stores the value read back into
@@ -172,6 +173,10 @@ void TForm1::TabelleFuerListe(TListe liste) {
     StringGrid1->setGeometry(ort);
     StringGrid1->setColumnWidth(Tabellenform::SpalteName, 126); // 125 pixels and the grid line
     TabelleEinrichten(*this, liste);
+    if (const TEingabemodus modus = Eingabemodus(); modus.Genau) {
+        SetzeZelle(Tabellenform::SpalteKonzentration, Tabellenform::Kopfzeilen - 1,
+                   Einheitenkopf(modus, liste));
+    }
     m_Stoffzeilen = ListenLaenge(liste);
 }
 
@@ -276,6 +281,15 @@ template <class T, class Umwandlung>
 void TForm1::FeldUebernehmen(const QLineEdit* feld, Umwandlung umwandeln, T& luft, T& wasser,
                              const QString& fehlertext) {
     const QString text = feld->text();
+    if (Eingabemodus().Genau) {
+        // No box and no value kept from before: the pass marks an empty or faulty field and
+        // shows no results while it is.
+        if (const std::optional<T> wert = umwandeln(text.toStdString())) {
+            (LuftInGebrauch() ? luft : wasser) = *wert;
+        }
+        BitBtnBerechnenClick();
+        return;
+    }
     if (text.isEmpty()) {
         return;
     }
@@ -358,6 +372,9 @@ bool IstKonzentrationszelle(int spalte, int zeile, int stoffe) {
 } // namespace
 
 void TForm1::KonzentrationenEinfuegen(const QString& text) {
+    if (BenanntEinfuegen(text)) {
+        return;
+    }
     const int spalte = StringGrid1->currentColumn();
     const int start = StringGrid1->currentRow();
     if (!IstKonzentrationszelle(spalte, start, m_Stoffzeilen)) {
@@ -392,7 +409,11 @@ void TForm1::KonzentrationenLoeschen() {
 }
 
 void TForm1::BitBtnBerechnenClick() {
-    m_Durchlauf = BerechnungsDurchlauf(*this);
+    const bool vorher = m_ImDurchlauf;
+    m_ImDurchlauf = true;
+    m_Durchlauf = BerechnungsDurchlauf(*this, Eingabemodus());
+    EingabefehlerZeigen();
+    m_ImDurchlauf = vorher;
     emit Berechnet();
 }
 

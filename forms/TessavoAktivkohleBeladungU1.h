@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <cstdint>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -38,6 +39,7 @@ class QPainter;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QTableWidgetItem;
 class TDateiDialoge;
 class TFormInformationen;
 class TMeldungen;
@@ -112,6 +114,14 @@ public:
     QAction* Drucken1 = nullptr;
     QAction* Beenden1 = nullptr;
 
+    // The exact input mode (TessavoAktivkohleBeladungU1Genau.cpp): its entries in "Optionen"
+    // and the status line below the table that names what is faulty while the mode is on.
+    QAction* GenaueEingabe1 = nullptr;
+    QMenu* Laborwerte1 = nullptr;
+    QMenu* EinheitWasser1 = nullptr;
+    QMenu* EinheitLuft1 = nullptr;
+    QLabel* LabelEingabefehler = nullptr;
+
     // The information window, made at the first click on "Hilfe und Info": a top-level window
     // without parent, owned and deleted by this window; hidden, not destroyed, when the user
     // closes it.
@@ -136,6 +146,15 @@ public:
     std::vector<QRadioButton*> Auswahlknoepfe() const;
     // What the last pass over this window computed.
     const TDurchlaufWerte& LetzterDurchlauf() const { return m_Durchlauf; }
+
+    // The exact input mode as the pass takes it: on or off, what "< x" counts as, and the unit
+    // of the medium in use. Each setter stores the choice and runs a pass.
+    TEingabemodus Eingabemodus() const;
+    void GenaueEingabeSetzen(bool an);
+    void LaborwertSetzen(TLaborwert laborwert);
+    void EinheitSetzen(TMedium medium, int platz);
+    // Why the concentration cell of this row is faulty, after the last pass in the mode.
+    QString Zellfehler(int zeile) const;
 
     // Input handling.
     void EditVolumenstromChange();
@@ -238,6 +257,14 @@ private:
     void VerbindungenHerstellen();
     // Cases as files.
     void DateiMenueErzeugen();
+    // The exact input mode.
+    void GenauMenueErzeugen();
+    void GenauAuswahlZeigen();
+    void EingabefehlerZeigen();
+    void KonzentrationGetippt(const QTableWidgetItem* zelle);
+    // Pastes a block of names and values into the rows of the named substances; false for any
+    // other text (see BenannterBlock).
+    bool BenanntEinfuegen(const QString& text);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);
@@ -280,6 +307,11 @@ private:
     TDurchlaufWerte m_Durchlauf;
     std::vector<QRadioButton*> m_Listenknoepfe; // by button place
     int m_Stoffzeilen = 0; // substance rows of the list set up; none before the first
+
+    // Set while a pass and the marking of its faults run: what they write into the table is
+    // no typing.
+    bool m_ImDurchlauf = false;
+    std::map<int, QString> m_Zellfehler; // by table row
 
     QString m_FallDatei;
     std::optional<TFall> m_FallStand; // the case as last opened or saved

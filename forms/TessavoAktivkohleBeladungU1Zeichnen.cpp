@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPen>
 
 using namespace Qt::StringLiterals;
 
@@ -31,5 +32,10 @@ void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QR
     painter->setClipRect(Rect, Qt::IntersectClip);
     painter->drawText(Rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       QString::fromStdString(Zelle(ACol, ARow)));
+    // A faulty concentration in the exact input mode: a red frame inside the cell.
+    if (ACol == Tabellenform::SpalteKonzentration && !Zellfehler(ARow).isEmpty()) {
+        painter->setPen(QPen(QColor(0xD0, 0x00, 0x00), 2));
+        painter->drawRect(Rect.adjusted(1, 1, -1, -1));
+    }
     painter->restore();
 }

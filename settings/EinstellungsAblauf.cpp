@@ -73,16 +73,20 @@ void EinstellungenLesenUeber(TEinstellungsZugriff& zugriff, TEinstellungswerte& 
     }
     // A missing value keeps its start value. A faulty one is reported and keeps it too, and
     // the others are still read, so one damaged value costs only itself.
-    for (const TEinstellung& einstellung : EinstellungsTabelle) {
+    const auto lesen = [&](const TEinstellung& einstellung) {
         if (!zugriff.WertVorhanden(einstellung.Name))
-            continue;
+            return;
         try {
             std::visit([&](auto glied) { Lesen(zugriff, einstellung.Name, werte.*glied); },
                        einstellung.Glied);
         } catch (const TEinstellungsFehler& f) {
             fehler(f.what());
         }
-    }
+    };
+    for (const TEinstellung& einstellung : EinstellungsTabelle)
+        lesen(einstellung);
+    for (const TEinstellung& einstellung : ZusatzEinstellungen)
+        lesen(einstellung);
 }
 
 std::optional<std::string> EinstellungenSchreibenUeber(TEinstellungsZugriff& zugriff,
@@ -94,6 +98,15 @@ std::optional<std::string> EinstellungenSchreibenUeber(TEinstellungsZugriff& zug
         for (const TEinstellung& einstellung : EinstellungsTabelle)
             std::visit([&](auto glied) { Schreiben(zugriff, einstellung.Name, werte.*glied); },
                        einstellung.Glied);
+        // A user who never changed them finds the same settings as before they existed.
+        const TEinstellungswerte start;
+        for (const TEinstellung& einstellung : ZusatzEinstellungen)
+            std::visit(
+                [&](auto glied) {
+                    if (werte.*glied != start.*glied || zugriff.WertVorhanden(einstellung.Name))
+                        Schreiben(zugriff, einstellung.Name, werte.*glied);
+                },
+                einstellung.Glied);
         zugriff.Abschliessen();
     } catch (const TEinstellungsFehler& f) {
         return std::string(f.what());

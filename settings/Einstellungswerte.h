@@ -16,6 +16,12 @@ struct TEinstellungswerte {
     std::int32_t AktivkohleInhaltLuft = 100;
     std::int32_t Top = 100;
     std::int32_t Left = 100;
+    // The exact input mode: switched on (1) or off (0); what "< x" counts as (0: 0, 1: half the
+    // limit, 2: the limit); the unit of each medium as its place among the medium's units.
+    std::int32_t GenaueEingabe = 0;
+    std::int32_t Laborwert = 0;
+    std::int32_t EinheitWasser = 0;
+    std::int32_t EinheitLuft = 0;
 
     friend bool operator==(const TEinstellungswerte&, const TEinstellungswerte&) = default;
 };
@@ -40,4 +46,13 @@ inline constexpr std::array<TEinstellung, 8> EinstellungsTabelle{{
     {"AktivkohleInhaltLuft", &TEinstellungswerte::AktivkohleInhaltLuft},
     {"Top", &TEinstellungswerte::Top},
     {"Left", &TEinstellungswerte::Left},
+}};
+
+// Values kept only by users who changed them: written when they differ from their start value
+// or are stored already (so that switching back is stored too), read like the eight above.
+inline constexpr std::array<TEinstellung, 4> ZusatzEinstellungen{{
+    {"GenaueEingabe", &TEinstellungswerte::GenaueEingabe},
+    {"Laborwert", &TEinstellungswerte::Laborwert},
+    {"EinheitWasser", &TEinstellungswerte::EinheitWasser},
+    {"EinheitLuft", &TEinstellungswerte::EinheitLuft},
 }};

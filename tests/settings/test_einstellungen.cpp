@@ -671,4 +671,40 @@ TEST_F(TEinstellungsDateiTest, ZuletztGeoeffnetNurAbsoluteKanonischeNamen) {
     EXPECT_EQ(ZuletztGeoeffnetLesen(), QStringList{echt + "/a.aktivkohle"});
 }
 
+// The exact input mode's choices: absent from the file while they keep their start values, so
+// that a user who never changes them keeps the same file; once stored, switching back is
+// stored too.
+struct TZusatzFall {
+    const char* Was;
+    std::int32_t GenaueEingabe, Laborwert, EinheitLuft; // what is written first
+    bool ImText;                                        // whether "GenaueEingabe" is in the file
+};
+
+class TZusatzTest : public TEinstellungsDateiTest,
+                    public ::testing::WithParamInterface<TZusatzFall> {};
+
+TEST_P(TZusatzTest, NurGeschriebenWennGeaendertOderSchonGespeichert) {
+    const TZusatzFall& fall = GetParam();
+    TEinstellungswerte werte = Gespeichert();
+    werte.GenaueEingabe = fall.GenaueEingabe;
+    werte.Laborwert = fall.Laborwert;
+    werte.EinheitLuft = fall.EinheitLuft;
+    ASSERT_EQ(EinstellungenSchreiben(werte), std::nullopt);
+    EXPECT_EQ(DateiInhalt().contains("GenaueEingabe="), fall.ImText) << fall.Was;
+    const TEinstellungswerte gelesen = Lesen();
+    EXPECT_EQ(gelesen, werte) << fall.Was;
+
+    // Switched back to the start values: the file says so, and reads back the same.
+    werte.GenaueEingabe = werte.Laborwert = werte.EinheitLuft = 0;
+    ASSERT_EQ(EinstellungenSchreiben(werte), std::nullopt);
+    EXPECT_EQ(Lesen(), werte) << fall.Was;
+    EXPECT_EQ(DateiInhalt().contains("GenaueEingabe=0"), fall.ImText) << fall.Was;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabelle, TZusatzTest,
+                         ::testing::Values(TZusatzFall{"start values are not written", 0, 0, 0,
+                                                       false},
+                                           TZusatzFall{"mode on, half limit, ppm", 1, 1, 2, true},
+                                           TZusatzFall{"only the unit changed", 0, 0, 1, false}));
+
 } // namespace
