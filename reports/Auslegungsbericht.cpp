@@ -191,7 +191,7 @@ public:
                 if (c < zeile.size())
                     b = std::max(b, Weite(zeile[c], Grundschrift));
             if (c < summen.size())
-                b = std::max(b, Weite(summen[c], Grundschrift));
+                b = std::max(b, Weite(summen[c], Grundschrift, true));
         }
         int andere = 0;
         for (qsizetype c = 1; c < spalten; ++c)
@@ -480,12 +480,9 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
     const auto kopf = [&](int spalte) {
         return (Q(fenster.Zelle(spalte, 0)) + u' ' + Q(fenster.Zelle(spalte, 1))).trimmed();
     };
-    daten.Spaltenkoepfe = {u"Stoff"_s,
-                           u"eingegeben ["_s + einheit + u']',
-                           kopf(T::SpalteKonzentration),
-                           kopf(T::SpalteFracht),
-                           kopf(T::SpalteBeladung),
-                           kopf(T::SpalteVerbrauch)};
+    daten.Spaltenkoepfe = {kopf(T::SpalteName),          u"eingegeben ["_s + einheit + u']',
+                           kopf(T::SpalteKonzentration), kopf(T::SpalteFracht),
+                           kopf(T::SpalteBeladung),      kopf(T::SpalteVerbrauch)};
     const std::vector<double> eingegeben = KonzentrationenDerListe(fall);
     const auto zellen = [&](int zeile) {
         QStringList z;
