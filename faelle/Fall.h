@@ -4,10 +4,12 @@
 // reaches the calculation pass in exactly the same texts whichever front end shows it.
 
 #include "Berechnung.h"
+#include "Projektdaten.h"
 #include "Stoffliste.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +29,7 @@ struct TFall {
     // By substance name, in the list's order; a substance of the list not named here has a
     // concentration of 0.
     std::vector<TKonzentration> Konzentrationen;
+    std::optional<TProjektdaten> Projekt; // none: the case file carries no project data
     bool operator==(const TFall&) const = default;
 };
 

@@ -160,9 +160,67 @@ QString ListenAuswahl(const QString& medium) {
     return namen.join(u" oder "_s);
 }
 
+// The text entries of the project block, in the order they are written.
+std::vector<std::pair<const char*, QString TProjektdaten::*>> ProjektTexte() {
+    namespace P = JS::Projekt;
+    return {{P::Projekt, &TProjektdaten::Projekt},       {P::Anlage, &TProjektdaten::Anlage},
+            {P::Probe, &TProjektdaten::Probe},           {P::Labor, &TProjektdaten::Labor},
+            {P::Bearbeiter, &TProjektdaten::Bearbeiter}, {P::Kunde, &TProjektdaten::Kunde},
+            {P::Bemerkung, &TProjektdaten::Bemerkung}};
+}
+
+bool HatProjekt(const TFall& fall) {
+    return fall.Projekt && !fall.Projekt->Leer();
+}
+
+// Only the entries given are written; an empty block is not written at all.
+QJsonObject ProjektBlock(const TFall& fall) {
+    QJsonObject block;
+    if (!HatProjekt(fall))
+        return block;
+    for (const auto& [schluessel, feld] : ProjektTexte())
+        if (!((*fall.Projekt).*feld).isEmpty())
+            block.insert(S(schluessel), (*fall.Projekt).*feld);
+    if (fall.Projekt->Probenahme.isValid())
+        block.insert(S(JS::Projekt::Probenahme), fall.Projekt->Probenahme.toString(Qt::ISODate));
+    return block;
+}
+
+std::variant<TProjektdaten, QString> ProjektLesen(const QJsonValue& wert) {
+    const QString block = S(JS::Projekt::Block);
+    if (!wert.isObject())
+        return u"Der Eintrag „%1“ muss ein Objekt sein."_s.arg(block);
+    const QJsonObject objekt = wert.toObject();
+    TProjektdaten projekt;
+    const auto text = [&](const char* schluessel, QString& ziel) -> std::optional<QString> {
+        const QJsonValue v = objekt.value(S(schluessel));
+        if (v.isUndefined())
+            return std::nullopt;
+        if (!v.isString())
+            return u"Der Eintrag „%1“ unter „%2“ muss ein Text sein."_s.arg(S(schluessel), block);
+        ziel = v.toString();
+        return std::nullopt;
+    };
+    for (const auto& [schluessel, feld] : ProjektTexte())
+        if (const auto fehler = text(schluessel, projekt.*feld))
+            return *fehler;
+    QString datum;
+    if (const auto fehler = text(JS::Projekt::Probenahme, datum))
+        return *fehler;
+    if (!datum.isEmpty()) {
+        projekt.Probenahme = QDate::fromString(datum, Qt::ISODate);
+        if (!projekt.Probenahme.isValid())
+            return u"Der Eintrag „%1“ unter „%2“ muss ein Datum der Form JJJJ-MM-TT sein."_s.arg(
+                S(JS::Projekt::Probenahme), block);
+    }
+    return projekt;
+}
+
 } // namespace
 
-int NoetigeFallVersion(const TFall& /*fall*/) {
+int NoetigeFallVersion(const TFall& fall) {
+    if (HatProjekt(fall))
+        return 2;
     return 1;
 }
 
@@ -188,6 +246,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         {JS::AKInhalt, fall.AKInhalt},
         {JS::Preis, fall.Preis},
         {JS::Konzentrationen, {}},
+        {JS::Projekt::Block, ProjektBlock(fall)},
         {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
@@ -284,6 +343,13 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
             return u"Die Konzentration von %1 muss zwischen 0 und %2 liegen."_s.arg(stoff).arg(
                 GroessteKonzentration, 0, 'g', 3);
         fall.Konzentrationen.push_back({name, wert});
+    }
+    if (const QJsonValue projekt = objekt.value(S(JS::Projekt::Block)); !projekt.isUndefined()) {
+        auto gelesen = ProjektLesen(projekt);
+        if (auto* fehler = std::get_if<QString>(&gelesen))
+            return *fehler;
+        if (!std::get<TProjektdaten>(gelesen).Leer())
+            fall.Projekt = std::get<TProjektdaten>(gelesen);
     }
     return fall;
 }

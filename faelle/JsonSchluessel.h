@@ -63,4 +63,18 @@ inline constexpr const char* Text = "text";
 inline constexpr const char* Wert = "wert";
 } // namespace Stapel
 
+// Project data of a case for its design report (case file version 2): one object under
+// "projekt", every entry a text, the sampling date as "JJJJ-MM-TT".
+namespace Projekt {
+inline constexpr const char* Block = "projekt";
+inline constexpr const char* Projekt = "projekt";
+inline constexpr const char* Anlage = "anlage_standort";
+inline constexpr const char* Probe = "probe_messstelle";
+inline constexpr const char* Probenahme = "probenahme";
+inline constexpr const char* Labor = "labor";
+inline constexpr const char* Bearbeiter = "bearbeiter";
+inline constexpr const char* Kunde = "kunde";
+inline constexpr const char* Bemerkung = "bemerkung";
+} // namespace Projekt
+
 } // namespace JsonSchluessel

@@ -208,6 +208,13 @@ public:
     bool FallGeaendert() const;
     // Replaces the file dialogs and the unsaved-changes question (tests answer them).
     void SetzeDateiDialoge(TDateiDialoge* dialoge) { m_Dialoge = dialoge; }
+    TDateiDialoge& DateiDialoge() const { return *m_Dialoge; }
+    TMeldungen& Meldungen() const { return *m_Meldungen; }
+    // The project data of the window's case: opened and saved with it, none for a new case.
+    const std::optional<TProjektdaten>& Projekt() const { return m_Projekt; }
+    void SetzeProjekt(const std::optional<TProjektdaten>& projekt) { m_Projekt = projekt; }
+    // The case the window holds after its last pass, with its project data.
+    std::variant<TFall, QString> FensterFall() const;
 
     // The per-medium values, read-only for tests and reports.
     double PreisWasser() const { return m_Einstellungen.AktivkohlePreisWasser; }
@@ -315,6 +322,7 @@ private:
 
     QString m_FallDatei;
     std::optional<TFall> m_FallStand; // the case as last opened or saved
+    std::optional<TProjektdaten> m_Projekt;
     std::unique_ptr<TDateiDialoge> m_EigeneDialoge;
     TDateiDialoge* m_Dialoge = nullptr;
 };

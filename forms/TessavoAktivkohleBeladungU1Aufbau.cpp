@@ -8,6 +8,7 @@
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungInfo.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "U1MenuAuslegungsbericht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +38,7 @@ TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
     FuerVorleserBenennen();
     MenueErzeugen();
     DateiMenueErzeugen();
+    AuslegungsberichtMenueEinrichten(*this);
     ErgebnistabelleEinrichten();
     TabReihenfolgeFestlegen();
     GroesseFestlegen();

@@ -195,6 +195,7 @@ void TForm1::Neu1Click() {
     // A fresh table of the list in use, as choosing it again gives; the per-medium values stay.
     m_FallDatei.clear();
     m_FallStand.reset();
+    m_Projekt.reset();
     ListeWaehlen(ListeInGebrauch());
 }
 
@@ -255,7 +256,8 @@ bool TForm1::FallOeffnen(const QString& datei) {
         return false;
     }
     FallAnwenden(std::get<TFall>(gelesen));
-    const auto stand = FallAusFenster(*this, ListeInGebrauch());
+    m_Projekt = std::get<TFall>(gelesen).Projekt;
+    const auto stand = FensterFall();
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
                       : std::nullopt;
@@ -267,7 +269,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
 bool TForm1::FallSpeichern(const QString& datei) {
     // What is saved is what the window shows after a pass, as for the reports.
     BitBtnBerechnenClick();
-    const std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    const std::variant<TFall, QString> fall = FensterFall();
     const QString name = QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
     if (const QString* fehler = std::get_if<QString>(&fall)) {
         m_Meldungen->Fehlerbox(
@@ -332,10 +334,17 @@ QString TForm1::FallDialogName() const {
 
 // Unsaved changes.
 
+std::variant<TFall, QString> TForm1::FensterFall() const {
+    std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    if (TFall* wert = std::get_if<TFall>(&fall))
+        wert->Projekt = m_Projekt;
+    return fall;
+}
+
 bool TForm1::FallGeaendert() const {
     if (m_FallDatei.isEmpty())
         return false;
-    const auto jetzt = FallAusFenster(*this, ListeInGebrauch());
+    const auto jetzt = FensterFall();
     return !m_FallStand || !std::holds_alternative<TFall>(jetzt) ||
            std::get<TFall>(jetzt) != *m_FallStand;
 }

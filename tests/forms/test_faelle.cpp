@@ -424,7 +424,9 @@ private slots:
                  (QStringList{u"&Neu Ctrl+N"_s, u"Ö&ffnen… Ctrl+O"_s, u"&Zuletzt geöffnet "_s,
                               u"&Speichern Ctrl+S"_s, u"Speichern &unter… Ctrl+Shift+S"_s,
                               u"Als &PDF speichern… "_s, u"Druck&vorschau… "_s,
-                              u"&Drucken… Ctrl+P"_s, u"&Beenden Ctrl+Q"_s}));
+                              u"&Drucken… Ctrl+P"_s, u"Pro&jektangaben… "_s,
+                              u"&Auslegungsbericht als PDF… "_s, u"Auslegungsbericht-Vorsc&hau… "_s,
+                              u"Auslegungsbericht druc&ken… "_s, u"&Beenden Ctrl+Q"_s}));
         // The window keeps its size: the client area below one row of menus.
         QCOMPARE(F().centralWidget()->geometry(), QRect(0, F().MainMenu1->height(), 664, 472));
         QCOMPARE(F().size(), QSize(664, 472 + F().MainMenu1->sizeHint().height()));

@@ -1,0 +1,121 @@
+#pragma once
+// The design report ("Auslegungsbericht"): several A4 pages an engineer can sign and send with
+// an offer. Like the printed page it is computed as data first: the case's texts become
+// drawing steps laid out on pages by a measuring function, and only then are they played on a
+// PDF writer or a printer. Layout is tested on the steps, with a fake measure, without a printer.
+
+#include "Projektdaten.h"
+
+#include <QDate>
+#include <QLine>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QPainter;
+class QWidget;
+class TBerechnungsFenster;
+struct TDurchlaufWerte;
+struct TFall;
+
+// The user's own letterhead. Empty: the report has a plain head without any letterhead.
+struct TBriefkopf {
+    QString Firma;
+    QStringList Zeilen; // address lines, at most BriefkopfZeilen
+    QString Logo;       // PNG, JPEG or SVG file; empty: none
+    bool operator==(const TBriefkopf&) const = default;
+    bool Leer() const { return Firma.isEmpty() && Zeilen.isEmpty() && Logo.isEmpty(); }
+};
+inline constexpr int BriefkopfZeilen = 5;
+
+// The breakthrough order as its window shows it, as texts.
+struct TDurchbruchTexte {
+    QString Kopfzeile;
+    QStringList Spaltenkoepfe;
+    std::vector<QStringList> Zeilen;
+    QStringList Warnungen;
+    QString Hinweis;
+};
+
+// Everything the report shows, as finished texts.
+struct TAuslegungsDaten {
+    TBriefkopf Briefkopf;
+    QSize LogoGroesse; // the logo's own size; empty: no logo is drawn
+    QString Datum;     // "18.12.2026"
+    QString Fallname;  // empty: none
+    QString Autor;     // of the document: the engineer, else the company; may be empty
+    std::vector<std::pair<QString, QString>> Projekt;  // only the fields given
+    std::vector<std::pair<QString, QString>> Eingaben; // label, value with unit
+    QStringList Spaltenkoepfe;                         // of the substance table
+    std::vector<QStringList> Stoffzeilen;              // substances present only
+    QStringList Summen;
+    QStringList Ergebnis; // service life and yearly cost, one sentence each
+    std::optional<TDurchbruchTexte> Durchbruch;
+    QStringList Grundlagen; // paragraphs of "Berechnungsgrundlagen"
+};
+
+// The report's texts for a case after its pass: the inputs from `fall`, every figure as the
+// window `fenster` shows it, the substances the pass computed (`werte`) and nothing of the
+// others. `durchbruch` is shown when the pass computed more than one substance.
+TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& fenster,
+                                 const TDurchlaufWerte& werte,
+                                 const std::optional<TDurchbruchTexte>& durchbruch,
+                                 const TBriefkopf& briefkopf, const QString& fallname,
+                                 const QDate& datum);
+
+// One drawing step, in units of 1/1200 inch from the top-left corner of the page.
+struct TBerichtSchritt {
+    enum class TArt { Text, Linie, Bild };
+    TArt Art = TArt::Text;
+    QRect Rahmen;   // text: its line's box; picture: where it is drawn
+    QLine Strecke;  // rule
+    int Punkte = 9; // text: font size in points
+    bool Fett = false;
+    QString Text;      // text; picture: its file
+    int Tabelle = -1;  // the table a text belongs to, counted from 0 in the report; -1: none
+    bool Kopf = false; // part of its table's heading
+};
+using TBerichtSeite = std::vector<TBerichtSchritt>;
+
+// Width and height of one line of text at a font size, bold or not, in the units of the steps.
+using TBerichtMessen = std::function<QSize(const QString& text, int punkte, bool fett)>;
+
+namespace Berichtsseite {
+inline constexpr int Einheiten = 1200; // per inch
+inline constexpr QSize A4{9921, 14031};
+// Everything is drawn inside this area (margins of 24 mm left, 15 mm elsewhere).
+inline constexpr QRect Druckbereich{1134, 709, 9921 - 1134 - 709, 14031 - 2 * 709};
+// The logo fits into a box of this size at the top right, never stretched.
+inline constexpr QSize LogoFeld{2400, 1000};
+} // namespace Berichtsseite
+
+// The pages in drawing order, numbered "Seite n von N" at their foot.
+std::vector<TBerichtSeite> AuslegungsberichtSetzen(const TAuslegungsDaten& daten,
+                                                   const TBerichtMessen& messen);
+
+// Measures with the report's font as it is drawn.
+TBerichtMessen BerichtsMass();
+
+// Plays one page on an active painter whose coordinates are the steps' units.
+void BerichtsseiteZeichnen(QPainter& maler, const TBerichtSeite& seite);
+
+// The logo's own size (for SVG its default size); empty for a file that cannot be read.
+QSize BriefkopfLogoGroesse(const QString& datei);
+
+// The report as a PDF/A-1b document with its fonts embedded, title and author set.
+QByteArray AuslegungsberichtPdf(const TAuslegungsDaten& daten);
+
+// Writes the report to `datei` through the checked write. Nothing on success, else the reason.
+std::optional<QString> AuslegungsberichtAlsPdf(const QString& datei, const TAuslegungsDaten& daten);
+
+// Print dialog and printing; a preview fitted to the page width.
+void AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten);
+void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten);
+
+// The file name proposed for a case's report: name and date, made safe for any file system.
+QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum);
