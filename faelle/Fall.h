@@ -4,6 +4,7 @@
 // reaches the calculation pass in exactly the same texts whichever front end shows it.
 
 #include "Berechnung.h"
+#include "ListenTabelle.h"
 #include "Stoffliste.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ struct TFall {
     // By substance name, in the list's order; a substance of the list not named here has a
     // concentration of 0.
     std::vector<TKonzentration> Konzentrationen;
+    // An own list: its definition and that of the own entries it names, carried so that the
+    // case computes the same where the user's library lacks them. `Liste` is then its row.
+    std::optional<TEigeneListe> EigeneListe;
     bool operator==(const TFall&) const = default;
 };
 

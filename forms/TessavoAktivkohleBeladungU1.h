@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -41,6 +42,7 @@ class QRadioButton;
 class TDateiDialoge;
 class TFormInformationen;
 class TMeldungen;
+class TStoffbibliothek;
 class TStringGrid;
 class TZellenDelegate;
 struct TBerichtDaten;
@@ -112,6 +114,10 @@ public:
     QAction* Drucken1 = nullptr;
     QAction* Beenden1 = nullptr;
 
+    // The "Stoffliste" menu: the user's own lists from the substance library, read when the
+    // menu is about to show (U1MenuStoffliste.cpp).
+    QMenu* Stoffliste1 = nullptr;
+
     // The information window, made at the first click on "Hilfe und Info": a top-level window
     // without parent, owned and deleted by this window; hidden, not destroyed, when the user
     // closes it.
@@ -128,9 +134,15 @@ public:
     void RadioButtonCKWBTXClick();
     void RadioButtonPAKClick();
     void ErsteKonzentrationWaehlen();
-    // The list the table shows: air when its button is checked, otherwise the checked water
+    // The list the table shows: an own list chosen from the "Stoffliste" menu until a medium or
+    // list button is chosen; else air when its button is checked, otherwise the checked water
     // list. Everything that depends on the medium or the list asks this.
     TListe ListeInGebrauch() const;
+    // Loads a list of the list table that has no button, as a list button loads its list: the
+    // medium's values into the fields, the table set up for the list, one pass.
+    void EigeneListeWaehlen(TListe liste);
+    // Reads the user's substance library again and fills the "Stoffliste" menu from it.
+    void StofflistenMenueFuellen();
     // The medium buttons and the list buttons, one list button for each list of the list
     // table that has a button place, in the order of the places.
     std::vector<QRadioButton*> Auswahlknoepfe() const;
@@ -238,17 +250,29 @@ private:
     void VerbindungenHerstellen();
     // Cases as files.
     void DateiMenueErzeugen();
+    void StofflistenMenueErzeugen();
+    // The lists of a medium that its buttons choose among: those with a button place, or the
+    // medium's first list where none has one.
+    std::vector<TListe> KnopfListen(TMedium medium) const;
+    // After a click on an already checked medium or list button while an own list is shown:
+    // back to the button's list.
+    void AuswahlZurueck(const std::function<void()>& handler);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);
     bool FallFreigeben();
     void ListeWaehlen(TListe liste);
     QString FallDialogName() const;
+    // The window's case after a pass, with the definition of an own list it shows.
+    std::variant<TFall, QString> FallDesFensters() const;
+    // Says once which own entries of a case the user's library holds with other constants.
+    void AbweichungenMelden(const TEigeneListe& eigene);
 
     void TabellenSchriftgroesseFestlegen();
     bool LuftInGebrauch() const;
     void FeldwerteZeigen(double preis, double strom, std::int32_t inhalt);
     void TabelleFuerListe(TListe liste);
+    void EigeneStoffeBeschriften(TListe liste);
     void NachAuswahlKlick();
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
@@ -279,7 +303,11 @@ private:
     QMetaObject::Connection m_FokusVerbindung;
     TDurchlaufWerte m_Durchlauf;
     std::vector<QRadioButton*> m_Listenknoepfe; // by button place
-    int m_Stoffzeilen = 0; // substance rows of the list set up; none before the first
+    int m_Stoffzeilen = 0;               // substance rows of the list set up; none before the first
+    std::optional<TListe> m_EigeneListe; // chosen from the "Stoffliste" menu or a case
+    // The own list shown and its own entries, from the library or the case it came with.
+    std::optional<TEigeneListe> m_EigeneDefinition;
+    std::unique_ptr<TStoffbibliothek> m_Bibliothek; // read when the menu first shows
 
     QString m_FallDatei;
     std::optional<TFall> m_FallStand; // the case as last opened or saved

@@ -160,6 +160,7 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1->setCheckable(true);
     Hilfezeilenabschalten1->setChecked(true);
     DurchbruchMenueEinrichten(*this);
+    StofflistenMenueErzeugen();
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

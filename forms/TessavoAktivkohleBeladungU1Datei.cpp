@@ -3,6 +3,7 @@
 // window.
 
 #include "Bericht.h"
+#include "BibliotheksDatei.h"
 #include "DateiDialoge.h"
 #include "ErgebnisTabelle.h"
 #include "Ergebnisse.h"
@@ -255,7 +256,9 @@ bool TForm1::FallOeffnen(const QString& datei) {
         return false;
     }
     FallAnwenden(std::get<TFall>(gelesen));
-    const auto stand = FallAusFenster(*this, ListeInGebrauch());
+    if (const auto& eigene = std::get<TFall>(gelesen).EigeneListe)
+        AbweichungenMelden(*eigene);
+    const auto stand = FallDesFensters();
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
                       : std::nullopt;
@@ -267,7 +270,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
 bool TForm1::FallSpeichern(const QString& datei) {
     // What is saved is what the window shows after a pass, as for the reports.
     BitBtnBerechnenClick();
-    const std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    const std::variant<TFall, QString> fall = FallDesFensters();
     const QString name = QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
     if (const QString* fehler = std::get_if<QString>(&fall)) {
         m_Meldungen->Fehlerbox(
@@ -292,6 +295,8 @@ void TForm1::FallAnwenden(const TFall& fall) {
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
         const auto zurueck = qScopeGuard([this, echt] { m_Meldungen = echt; });
 
+        if (fall.EigeneListe)
+            m_EigeneDefinition = fall.EigeneListe;
         ListeWaehlen(fall.Liste);
         const TFallTexte texte = FallAlsTexte(fall, Dezimaltrenner());
         EditEinheitspreis->setText(QString::fromStdString(texte.Einheitspreis));
@@ -306,6 +311,13 @@ void TForm1::FallAnwenden(const TFall& fall) {
 
 void TForm1::ListeWaehlen(TListe liste) {
     const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+    // A list no button chooses is an own one, chosen as the "Stoffliste" menu chooses it.
+    const std::vector<TListe> knopfListen = KnopfListen(beschreibung.Medium);
+    if (std::find(knopfListen.begin(), knopfListen.end(), liste) == knopfListen.end()) {
+        EigeneListeWaehlen(liste);
+        return;
+    }
+    m_EigeneListe.reset();
     QRadioButton* medium = Mediumknopf(beschreibung.Medium);
     QRadioButton* listenknopf =
         beschreibung.Knopf ? m_Listenknoepfe.at(static_cast<std::size_t>(*beschreibung.Knopf))
@@ -335,7 +347,7 @@ QString TForm1::FallDialogName() const {
 bool TForm1::FallGeaendert() const {
     if (m_FallDatei.isEmpty())
         return false;
-    const auto jetzt = FallAusFenster(*this, ListeInGebrauch());
+    const auto jetzt = FallDesFensters();
     return !m_FallStand || !std::holds_alternative<TFall>(jetzt) ||
            std::get<TFall>(jetzt) != *m_FallStand;
 }
@@ -355,4 +367,21 @@ bool TForm1::FallFreigeben() {
         break;
     }
     return false;
+}
+
+std::variant<TFall, QString> TForm1::FallDesFensters() const {
+    std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    if (auto* wert = std::get_if<TFall>(&fall); wert != nullptr && m_EigeneListe)
+        wert->EigeneListe = m_EigeneDefinition;
+    return fall;
+}
+
+void TForm1::AbweichungenMelden(const TEigeneListe& eigene) {
+    TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
+    const QStringList abweichend = AbweichendeStoffe(eigene, datei.Laden().Bibliothek);
+    if (abweichend.isEmpty())
+        return;
+    m_Meldungen->Meldung(
+        this, u"Die Stoffbibliothek dieses Rechners hat für %1 andere Werte als der Fall. "
+              u"Gerechnet wird mit den Werten aus dem Fall."_s.arg(abweichend.join(u", "_s)));
 }

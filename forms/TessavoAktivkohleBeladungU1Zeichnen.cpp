@@ -31,5 +31,13 @@ void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QR
     painter->setClipRect(Rect, Qt::IntersectClip);
     painter->drawText(Rect.adjusted(4, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       QString::fromStdString(Zelle(ACol, ARow)));
+    if (aussehen.OhneQuelle) {
+        // A small triangle in the top right corner, as a spreadsheet marks a cell with a note.
+        const QPoint ecke = Rect.topRight();
+        const QPoint dreieck[] = {ecke + QPoint(-6, 0), ecke + QPoint(1, 0), ecke + QPoint(1, 7)};
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(200, 0, 0));
+        painter->drawPolygon(dreieck, 3);
+    }
     painter->restore();
 }
