@@ -8,6 +8,7 @@
 #include "Geschuetzt.h"
 #include "ListenTabelle.h"
 #include "Meldungen.h"
+#include "StoffbibliothekFenster.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
@@ -33,6 +34,16 @@ void TForm1::StofflistenMenueFuellen() {
     m_Bibliothek = std::make_unique<TStoffbibliothek>(std::move(geladen.Bibliothek));
 
     Stoffliste1->clear();
+    QAction* editor = Stoffliste1->addAction(u"Stoff&bibliothek…"_s);
+    connect(editor, &QAction::triggered, this, [this] {
+        auto* fenster = findChild<TStoffbibliothekFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fenster == nullptr)
+            fenster = new TStoffbibliothekFenster(this, TBibliotheksDatei::StandardPfad());
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+    Stoffliste1->addSeparator();
     const std::vector<TStoffListe>& listen = m_Bibliothek->EigeneListen();
     if (listen.empty()) {
         Stoffliste1->addAction(u"Keine eigenen Listen"_s)->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "Bericht.h"
 #include "Bibliothek.h"
 #include "BibliotheksDatei.h"
+#include "DurchbruchFenster.h"
 #include "EingebauteStoffe.h"
 #include "FensterTest.h"
 #include "ListenTabelle.h"
@@ -18,10 +19,12 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QJsonArray>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <memory>
 #include <random>
@@ -31,6 +34,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString LangeListe = u"Gaswerk lang"_s;
+const QString LueckenListe = u"Mit Lücke"_s;
+const QString OhneMasse = u"Stoff ohne Molmasse"_s;
 
 QString KopieName(const QString& eingebaut) {
     return u"Kopie von "_s + eingebaut;
@@ -73,6 +78,15 @@ void BibliothekAnlegen() {
         lang.Stoffe.append(EigenerStoff(i).Name);
     }
     QVERIFY(bibliothek.ListeSetzen(lang).isEmpty());
+    // An own entry without formula or molar mass, beside two that have one.
+    TStoff ohneMasse = EigenerStoff(20);
+    ohneMasse.Name = OhneMasse;
+    ohneMasse.Molmasse.reset();
+    QVERIFY(bibliothek.StoffSetzen(ohneMasse).isEmpty());
+    QVERIFY(bibliothek
+                .ListeSetzen(
+                    {LueckenListe, TStoffMedium::Wasser, {u"Benzol"_s, OhneMasse, u"Toluol"_s}, {}})
+                .isEmpty());
     TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
     QVERIFY(QDir().mkpath(QFileInfo(datei.Pfad()).path()));
     QVERIFY(!datei.Speichern(bibliothek).Fehler);
@@ -365,6 +379,33 @@ private slots:
         }
     }
 
+    // The breakthrough order takes the own entries with a molar mass and names the one without.
+    void durchbruchOhneMolmasse() {
+        TForm1 fenster(&m_Meldungen);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        MenueWaehlen(fenster, LueckenListe);
+        for (int eintrag = 0; eintrag < 3; ++eintrag)
+            fenster.StringGrid1
+                ->item(Tabellenform::Stoffzeile(eintrag), Tabellenform::SpalteKonzentration)
+                ->setText(u"50"_s);
+        fenster.BitBtnBerechnen->click();
+        const auto ergebnis = KonkurrenzDesDurchlaufs(fenster, fenster.LetzterDurchlauf());
+        QVERIFY(ergebnis);
+        QCOMPARE(ergebnis->Stoffe.size(), std::size_t{2});
+        for (const TKonkurrenzStoff& stoff : ergebnis->Stoffe)
+            QVERIFY(stoff.Name != OhneMasse.toStdString());
+
+        TFormDurchbruch durchbruch(&fenster);
+        durchbruch.Aktualisieren();
+        QCOMPARE(durchbruch.Tabelle->rowCount(), 2);
+        QVERIFY(durchbruch.LabelWarnungen->isVisibleTo(&durchbruch));
+        QVERIFY2(durchbruch.LabelWarnungen->text().contains(
+                     u"Ohne Molmasse nicht in der Durchbruchsreihenfolge: "_s + OhneMasse),
+                 qPrintable(durchbruch.LabelWarnungen->text()));
+        QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u"|"_s)));
+    }
+
     // Without a library file the menu says there is nothing; a damaged file is moved aside and
     // the box says where to.
     void ohneUndMitBeschaedigterBibliothek() {
@@ -375,9 +416,10 @@ private slots:
         TForm1 fenster(&m_Meldungen);
         fenster.show();
         emit fenster.Stoffliste1->aboutToShow();
-        QCOMPARE(fenster.Stoffliste1->actions().size(), 1);
-        QCOMPARE(fenster.Stoffliste1->actions().front()->text(), u"Keine eigenen Listen"_s);
-        QVERIFY(!fenster.Stoffliste1->actions().front()->isEnabled());
+        // The editor's entry, a separator, and no list.
+        QCOMPARE(fenster.Stoffliste1->actions().size(), 3);
+        QCOMPARE(fenster.Stoffliste1->actions().back()->text(), u"Keine eigenen Listen"_s);
+        QVERIFY(!fenster.Stoffliste1->actions().back()->isEnabled());
         QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u"|"_s)));
 
         QVERIFY(datei.open(QIODevice::WriteOnly));
@@ -388,7 +430,7 @@ private slots:
         QVERIFY2(m_Meldungen.Eintraege.front().startsWith(u"Fehler: "_s),
                  qPrintable(m_Meldungen.Eintraege.front()));
         QVERIFY(!QFileInfo::exists(pfad));
-        QCOMPARE(fenster.Stoffliste1->actions().front()->text(), u"Keine eigenen Listen"_s);
+        QCOMPARE(fenster.Stoffliste1->actions().back()->text(), u"Keine eigenen Listen"_s);
     }
 };
 
