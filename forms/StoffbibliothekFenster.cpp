@@ -65,6 +65,7 @@ TStoffbibliothekFenster::TStoffbibliothekFenster(QWidget* eltern, const QString&
     ListenAuswahlFuellen({});
     FilterAnwenden();
     NeuerStoff();
+    EditFilter->setFocus();
 }
 
 QString TStoffbibliothekFenster::Trenner() const {
@@ -100,6 +101,9 @@ void TStoffbibliothekFenster::Aufbauen() {
     TabelleStoffe->verticalHeader()->hide();
     TabelleStoffe->horizontalHeader()->setStretchLastSection(true);
     TabelleStoffe->setTabKeyNavigation(false);
+    TabelleStoffe->setWordWrap(false);
+    TabelleStoffe->verticalHeader()->setDefaultSectionSize(TabelleStoffe->fontMetrics().height() +
+                                                           6);
     TabelleStoffe->setAccessibleName(u"Stoffe"_s);
     links->addWidget(TabelleStoffe, 1);
     auto* csvZeile = new QHBoxLayout;
@@ -339,6 +343,7 @@ void TStoffbibliothekFenster::StoffZeigen(const TStoff& stoff) {
     ComboKEinheit->setEnabled(!m_Eingebaut);
     ComboKEinheit->setCurrentIndex(0);
     LabelUmrechnung->clear();
+    LabelUmrechnung->setVisible(false);
     KnopfKopieren->setEnabled(m_Eingebaut);
     KnopfSpeichern->setEnabled(!m_Eingebaut);
     KnopfLoeschen->setEnabled(!m_Eingebaut && !m_AlterName.isEmpty());
@@ -348,6 +353,9 @@ void TStoffbibliothekFenster::NeuerStoff() {
     TStoff neu;
     neu.Medium = ComboFilterMedium->currentIndex() == 1 ? TStoffMedium::Luft : TStoffMedium::Wasser;
     StoffZeigen(neu);
+    // A new entry has no constants yet; the fields wait for them.
+    Felder[TStoffFeld::K]->clear();
+    Felder[TStoffFeld::N]->clear();
     Felder[TStoffFeld::Name]->setFocus();
 }
 
@@ -380,6 +388,7 @@ void TStoffbibliothekFenster::KUmrechnen() {
     // shown as a sum.
     if (m_Eingebaut || ComboKEinheit->currentIndex() <= 0) {
         LabelUmrechnung->clear();
+        LabelUmrechnung->setVisible(false);
         if (!m_Eingebaut)
             FeldSetzen(m_Entwurf, TStoffFeld::K, Felder[TStoffFeld::K]->text(), Trenner());
         return;
@@ -391,6 +400,7 @@ void TStoffbibliothekFenster::KUmrechnen() {
         return;
     }
     m_Entwurf.K = KInProgrammform(einheit, roh.K, m_Entwurf.N);
+    LabelUmrechnung->setVisible(true);
     LabelUmrechnung->setText(QString::fromStdString(
         KUmrechnungText(einheit, roh.K, m_Entwurf.N, Trenner().toStdString())));
 }
