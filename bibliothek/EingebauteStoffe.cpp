@@ -60,6 +60,9 @@ const std::vector<TStoff>& EingebauteStoffe() {
         std::vector<TStoff> alle;
         for (const TListe liste : AlleListen) {
             const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+            // Rows added at run time hold the user's lists, not the program's.
+            if (beschreibung.Stoffe == nullptr)
+                continue;
             const QString quelle =
                 u"Stoffliste „%1“ des Programms"_s.arg(QString::fromUtf8(beschreibung.Name));
             for (const TKatalogEintrag& eintrag : beschreibung.Katalog) {
@@ -89,6 +92,8 @@ const std::vector<TStoffListe>& EingebauteListen() {
         std::vector<TStoffListe> alle;
         for (const TListe liste : AlleListen) {
             const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+            if (beschreibung.Stoffe == nullptr)
+                continue;
             TStoffListe eingebaut{
                 QString::fromUtf8(beschreibung.Name), Medium(beschreibung.Medium), {}, {}};
             for (const TKatalogEintrag& eintrag : beschreibung.Katalog)

@@ -608,8 +608,18 @@ std::vector<TKonkurrenzEingabe> KonkurrenzEingaben(const TDurchlaufWerte& durchl
     std::vector<TKonkurrenzEingabe> eingaben;
     eingaben.reserve(durchlauf.Stoffe.size());
     for (const TStoffErgebnis& stoff : durchlauf.Stoffe)
-        eingaben.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Molmasse, stoff.Konzentration});
+        if (stoff.Molmasse != 0.0)
+            eingaben.push_back(
+                {stoff.Stoff, stoff.K, stoff.N, stoff.Molmasse, stoff.Konzentration});
     return eingaben;
+}
+
+std::vector<std::string> OhneMolmasse(const TDurchlaufWerte& durchlauf) {
+    std::vector<std::string> namen;
+    for (const TStoffErgebnis& stoff : durchlauf.Stoffe)
+        if (stoff.Molmasse == 0.0 && stoff.Konzentration > Berechnungsschwelle)
+            namen.push_back(stoff.Stoff);
+    return namen;
 }
 
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben() {

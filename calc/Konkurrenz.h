@@ -66,8 +66,13 @@ std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe
                                               double volumenstrom, double akInhalt,
                                               double holdup = 0.0);
 
-// A pass's substances with their constants, molar masses and rounded concentrations.
+// A pass's substances with their constants, molar masses and rounded concentrations; a
+// substance whose molar mass is not known (0: an own entry without formula or typed mass) is
+// left out, so that the others still get their order.
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben(const TDurchlaufWerte& durchlauf);
+// The substances of a pass above Berechnungsschwelle that KonkurrenzEingaben leaves out for
+// want of a molar mass, in the list's order.
+std::vector<std::string> OhneMolmasse(const TDurchlaufWerte& durchlauf);
 // The substances of the list last loaded into the working list, every concentration 0.
 std::vector<TKonkurrenzEingabe> KonkurrenzEingaben();
 

@@ -100,6 +100,19 @@ TListe ListeAnfuegen(TListenBeschreibung beschreibung) {
     return Listen().back().Liste;
 }
 
+void ListeErneuern(TListe liste, TListenBeschreibung beschreibung) {
+    TListenBeschreibung& zeile = Listen().at(static_cast<std::size_t>(liste));
+    if (zeile.Stoffe != nullptr)
+        throw std::invalid_argument("built-in list cannot change: " + zeile.Name);
+    if (beschreibung.Katalog.empty())
+        throw std::invalid_argument("list without substances: " + zeile.Name);
+    beschreibung.Liste = zeile.Liste;
+    beschreibung.Name = zeile.Name;
+    beschreibung.Knopf = zeile.Knopf;
+    beschreibung.Stoffe = nullptr;
+    zeile = std::move(beschreibung);
+}
+
 std::optional<TListe> ListeZumNamen(std::string_view name) {
     for (const auto& liste : Listen())
         if (name == liste.Name)

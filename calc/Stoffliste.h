@@ -53,6 +53,10 @@ struct TKatalogEintrag {
     double N = 0.0;
     double Molmasse = 0.0; // g/mol, from the sum formula; the competitive model works in moles
     int Block = 0;
+    // An entry the user keeps beside the built-in ones, and whether it names no source for its
+    // constants; the window sets both apart in the name column.
+    bool Eigen = false;
+    bool OhneQuelle = false;
 };
 
 // What the program knows about one list. All texts are UTF-8.
@@ -102,6 +106,11 @@ inline constexpr TAlleListen AlleListen{};
 // list must hold at least one substance, and its button place, if any, must be free. Throws
 // std::invalid_argument otherwise. References to earlier rows stay valid.
 TListe ListeAnfuegen(TListenBeschreibung beschreibung);
+
+// Gives a row that ListeAnfuegen added new contents (the user changed the list it stands for);
+// its row, name and button place stay. Throws std::invalid_argument for a built-in row or a
+// list without substances.
+void ListeErneuern(TListe liste, TListenBeschreibung beschreibung);
 
 // The list the user calls `name` (exactly as ListenBeschreibung gives it); nothing for any
 // other text.

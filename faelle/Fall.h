@@ -4,6 +4,7 @@
 // reaches the calculation pass in exactly the same texts whichever front end shows it.
 
 #include "Berechnung.h"
+#include "ListenTabelle.h"
 #include "Projektdaten.h"
 #include "Stoffliste.h"
 
@@ -30,6 +31,9 @@ struct TFall {
     // concentration of 0.
     std::vector<TKonzentration> Konzentrationen;
     std::optional<TProjektdaten> Projekt; // none: the case file carries no project data
+    // An own list: its definition and that of the own entries it names, carried so that the
+    // case computes the same where the user's library lacks them. `Liste` is then its row.
+    std::optional<TEigeneListe> EigeneListe;
     bool operator==(const TFall&) const = default;
 };
 

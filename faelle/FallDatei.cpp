@@ -1,5 +1,6 @@
 #include "FallDatei.h"
 
+#include "BibliotheksDatei.h"
 #include "JsonSchluessel.h"
 #include "SicheresSchreiben.h"
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -219,10 +221,43 @@ std::variant<TProjektdaten, QString> ProjektLesen(const QJsonValue& wert) {
 } // namespace
 
 int NoetigeFallVersion(const TFall& fall) {
-    if (HatProjekt(fall))
+    if (HatProjekt(fall) || fall.EigeneListe)
         return 2;
     return 1;
 }
+
+namespace {
+
+// The own list and its entries in the library file's form.
+std::pair<QJsonArray, QJsonObject> EigeneListeAlsJson(const TEigeneListe& eigene) {
+    const QJsonObject bibliothek =
+        QJsonDocument::fromJson(BibliothekAlsJson(AlsBibliothek(eigene))).object();
+    return {bibliothek.value(u"stoffe"_s).toArray(),
+            bibliothek.value(u"listen"_s).toArray().at(0).toObject()};
+}
+
+// Reads the own list of a case as the library reads its file, and gives it its row of the
+// list table; the message names what is wrong.
+std::variant<TEigeneListe, QString> EigeneListeLesen(const QJsonObject& objekt) {
+    const QJsonValue stoffe = objekt.value(S(JS::EigeneStoffe));
+    const QJsonValue liste = objekt.value(S(JS::EigeneListe));
+    if (!liste.isObject())
+        return u"Der Eintrag „%1“ muss ein Objekt sein."_s.arg(S(JS::EigeneListe));
+    if (!stoffe.isUndefined() && !stoffe.isArray())
+        return u"Der Eintrag „%1“ muss eine Liste sein."_s.arg(S(JS::EigeneStoffe));
+    const QJsonObject dokument{{u"format"_s, QString::fromUtf8(BibliotheksFormat)},
+                               {u"version"_s, BibliotheksVersion},
+                               {u"stoffe"_s, stoffe.isArray() ? stoffe : QJsonArray()},
+                               {u"listen"_s, QJsonArray{liste}}};
+    const TGeleseneBibliothek gelesen =
+        BibliothekAusJson(QJsonDocument(dokument).toJson(QJsonDocument::Compact));
+    if (gelesen.Zustand != TLeseZustand::Gelesen)
+        return u"Die eigene Liste des Falls ist fehlerhaft: %1"_s.arg(gelesen.Fehler.join(u' '));
+    const TStoffListe& gelesenListe = gelesen.Bibliothek.EigeneListen().front();
+    return TEigeneListe{gelesen.Bibliothek.EigeneStoffe(), gelesenListe};
+}
+
+} // namespace
 
 QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
     // One line per substance, name first, in the list's order.
@@ -237,6 +272,10 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
     }
     konzentrationen += namen.empty() ? "]" : "\n    ]";
 
+    QJsonArray eigeneStoffe;
+    QJsonObject eigeneListe;
+    if (fall.EigeneListe)
+        std::tie(eigeneStoffe, eigeneListe) = EigeneListeAlsJson(*fall.EigeneListe);
     const std::pair<const char*, QJsonValue> eintraege[] = {
         {JS::Format, FormatKennung},
         {JS::Version, NoetigeFallVersion(fall)},
@@ -247,12 +286,15 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         {JS::Preis, fall.Preis},
         {JS::Konzentrationen, {}},
         {JS::Projekt::Block, ProjektBlock(fall)},
+        {JS::EigeneStoffe, eigeneStoffe},
+        {JS::EigeneListe, eigeneListe},
         {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
     bool erster = true;
     for (const auto& [schluessel, wert] : eintraege) {
-        if (wert.isObject() && wert.toObject().isEmpty())
+        if ((wert.isObject() && wert.toObject().isEmpty()) ||
+            (std::strcmp(schluessel, JS::EigeneStoffe) == 0 && !fall.EigeneListe))
             continue;
         if (!erster)
             text += ",\n";
@@ -297,6 +339,22 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
                               ? u"Luft"_s
                               : leser.Text(S(JS::Liste));
     TFall fall;
+    // An own list comes with the case and is computed from the case's definitions, whatever
+    // the user's library holds under its name.
+    if (!leser.Fehler && objekt.contains(S(JS::EigeneListe))) {
+        std::variant<TEigeneListe, QString> eigene = EigeneListeLesen(objekt);
+        if (const QString* fehler = std::get_if<QString>(&eigene))
+            return *fehler;
+        fall.EigeneListe = std::get<TEigeneListe>(std::move(eigene));
+        if (fall.EigeneListe->Liste.Name != liste ||
+            MediumText(fall.EigeneListe->Liste.Medium) != medium)
+            return u"Die eigene Liste „%1“ des Falls ist nicht die Liste „%2“ für %3."_s.arg(
+                fall.EigeneListe->Liste.Name, liste, medium);
+        const std::variant<TListe, QString> zeile =
+            ListeInTabelle(AlsBibliothek(*fall.EigeneListe), liste);
+        if (const QString* fehler = std::get_if<QString>(&zeile))
+            return *fehler;
+    }
     if (!leser.Fehler) {
         if (const auto l = ListeAusNamen(medium, liste))
             fall.Liste = *l;

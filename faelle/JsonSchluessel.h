@@ -78,3 +78,10 @@ inline constexpr const char* Bemerkung = "bemerkung";
 } // namespace Projekt
 
 } // namespace JsonSchluessel
+
+// Own substances and lists: a case on an own list carries the list and its own entries in the
+// substance library's form.
+namespace JsonSchluessel {
+inline constexpr const char* EigeneStoffe = "eigene_stoffe";
+inline constexpr const char* EigeneListe = "eigene_liste";
+} // namespace JsonSchluessel

@@ -209,9 +209,16 @@ TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
 void TFormDurchbruch::Aktualisieren() {
     TForm1& f = *m_Hauptfenster;
     const QString trenner = QString::fromStdString(f.Dezimaltrenner());
-    const TDurchbruchAnzeige anzeige =
+    TDurchbruchAnzeige anzeige =
         DurchbruchAnzeige(KonkurrenzDesDurchlaufs(f, f.LetzterDurchlauf()), f.ListeInGebrauch(),
                           QString::fromStdString(f.FeldText(TFeld::Standzeit)), trenner);
+    // An own entry without molar mass cannot take part; the user learns which.
+    QStringList ohne;
+    for (const std::string& name : OhneMolmasse(f.LetzterDurchlauf()))
+        ohne << QString::fromStdString(name);
+    if (!ohne.isEmpty())
+        anzeige.Warnungen.prepend(
+            u"Ohne Molmasse nicht in der Durchbruchsreihenfolge: %1."_s.arg(ohne.join(u", "_s)));
 
     LabelKopf->setText(anzeige.Kopfzeile);
     const QStringList koepfe = KoepfeSetzen(anzeige.Spaltenkoepfe);

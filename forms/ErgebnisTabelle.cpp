@@ -82,7 +82,21 @@ void TStringGrid::updateGeometries() {
     // The table never scrolls. Its columns are 2 pixels wider than the room inside the frame,
     // and Qt would shift the whole table to show the last column in full.
     horizontalScrollBar()->setRange(0, 0);
-    verticalScrollBar()->setRange(0, 0);
+    if (!m_Rollbar)
+        verticalScrollBar()->setRange(0, 0);
+}
+
+void TStringGrid::SetzeRollbar(bool rollbar) {
+    if (rollbar == m_Rollbar)
+        return;
+    m_Rollbar = rollbar;
+    setVerticalScrollBarPolicy(rollbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrollToTop();
+    updateGeometries();
+}
+
+int TStringGrid::RollleistenBreite() const {
+    return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void TStringGrid::keyPressEvent(QKeyEvent* event) {

@@ -26,6 +26,11 @@ public:
     // The table's own handling of a key (moving the current cell), without reporting it.
     void TasteBehandeln(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
 
+    // A table longer than its room scrolls up and down with a scroll bar of its own; any other
+    // never scrolls.
+    void SetzeRollbar(bool rollbar);
+    int RollleistenBreite() const;
+
     // Height for `zeilen` rows of 20 pixels, each with its grid line, plus the frame.
     static int HoeheFuer(int zeilen) { return zeilen * 21 + 2; }
 
@@ -56,6 +61,7 @@ private:
     void KopfNachfuehren(int zeile, int spalte);
 
     bool m_DruckGemeldet = false;
+    bool m_Rollbar = false;
 };
 
 class TZellenDelegate : public QStyledItemDelegate {

@@ -28,6 +28,13 @@ using namespace Qt::StringLiterals;
 
 int TabellenSchriftgroesse = 0;
 
+namespace {
+// The table as the window describes it: 490 pixels wide, with room for 15 rows (the longest
+// built-in list with its headings and sums) above the results.
+constexpr int TabellenBreite = 490;
+constexpr int SichtbareZeilen = 15;
+} // namespace
+
 // The arrow keys on the radio buttons.
 
 bool TForm1::AuswahlMitPfeiltaste(QRadioButton* knopf, int taste) {
@@ -168,8 +175,13 @@ void TForm1::TabelleFuerListe(TListe liste) {
     const int zeilen = TabellenZeilen(liste);
     StringGrid1->setRowCount(zeilen);
     StringGrid1->ZellenLeeren();
+    // A list longer than the window has room for scrolls, with its scroll bar beside the
+    // columns; every other list shows whole, as the built-in ones do.
+    const bool rollen = zeilen > SichtbareZeilen;
+    StringGrid1->SetzeRollbar(rollen);
     QRect ort = StringGrid1->geometry();
-    ort.setHeight(TStringGrid::HoeheFuer(zeilen));
+    ort.setHeight(TStringGrid::HoeheFuer(rollen ? SichtbareZeilen : zeilen));
+    ort.setWidth(TabellenBreite + (rollen ? StringGrid1->RollleistenBreite() : 0));
     StringGrid1->setGeometry(ort);
     StringGrid1->setColumnWidth(Tabellenform::SpalteName, 126); // 125 pixels and the grid line
     TabelleEinrichten(*this, liste);
@@ -178,6 +190,24 @@ void TForm1::TabelleFuerListe(TListe liste) {
                    Einheitenkopf(modus, liste));
     }
     m_Stoffzeilen = ListenLaenge(liste);
+    EigeneStoffeBeschriften(liste);
+}
+
+void TForm1::EigeneStoffeBeschriften(TListe liste) {
+    // What the colour and the corner mark of an own entry mean, for the mouse and for a screen
+    // reader.
+    const auto& katalog = ListenBeschreibung(liste).Katalog;
+    for (std::size_t i = 0; i < katalog.size(); ++i) {
+        if (!katalog[i].Eigen) {
+            continue;
+        }
+        QTableWidgetItem* zelle = StringGrid1->item(Tabellenform::Stoffzeile(static_cast<int>(i)),
+                                                    Tabellenform::SpalteName);
+        if (zelle != nullptr) {
+            zelle->setToolTip(katalog[i].OhneQuelle ? u"Eigener Stoff ohne Quelle"_s
+                                                    : u"Eigener Stoff"_s);
+        }
+    }
 }
 
 // The list buttons choose among the lists of a medium; they are open while the checked
@@ -192,7 +222,7 @@ void TForm1::ListenauswahlFreigeben(bool frei) {
 void TForm1::RadioButtonLuftClick() {
     FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
                     m_Einstellungen.AktivkohleInhaltLuft);
-    ListenauswahlFreigeben(ListenDesMediums(TMedium::Luft).size() > 1);
+    ListenauswahlFreigeben(KnopfListen(TMedium::Luft).size() > 1);
     // The air table, even where the water button is checked (at the first activation).
     TabelleFuerListe(GewaehlteListe(TMedium::Luft));
     ErsteKonzentrationWaehlen();
@@ -201,7 +231,7 @@ void TForm1::RadioButtonLuftClick() {
 void TForm1::RadioButtonWasserClick() {
     FeldwerteZeigen(m_Einstellungen.AktivkohlePreisWasser, m_Einstellungen.VolumenstromWasser,
                     m_Einstellungen.AktivkohleInhaltWasser);
-    ListenauswahlFreigeben(ListenDesMediums(TMedium::Wasser).size() > 1);
+    ListenauswahlFreigeben(KnopfListen(TMedium::Wasser).size() > 1);
     TabelleFuerListe(ListeInGebrauch());
     ErsteKonzentrationWaehlen();
 }
@@ -225,13 +255,16 @@ std::vector<QRadioButton*> TForm1::Auswahlknoepfe() const {
 }
 
 TListe TForm1::ListeInGebrauch() const {
+    if (m_EigeneListe) {
+        return *m_EigeneListe;
+    }
     return GewaehlteListe(RadioButtonLuft->isChecked() ? TMedium::Luft : TMedium::Wasser);
 }
 
 TListe TForm1::GewaehlteListe(TMedium medium) const {
     // A medium with one list needs no list button; of several, the checked button chooses,
     // and the last of them where none of its buttons is checked.
-    const std::vector<TListe> listen = ListenDesMediums(medium);
+    const std::vector<TListe> listen = KnopfListen(medium);
     for (const TListe liste : listen) {
         const std::optional<int> knopf = ListenBeschreibung(liste).Knopf;
         if (knopf && static_cast<std::size_t>(*knopf) < m_Listenknoepfe.size() &&
@@ -240,6 +273,20 @@ TListe TForm1::GewaehlteListe(TMedium medium) const {
         }
     }
     return listen.back();
+}
+
+std::vector<TListe> TForm1::KnopfListen(TMedium medium) const {
+    const std::vector<TListe> alle = ListenDesMediums(medium);
+    std::vector<TListe> listen;
+    for (const TListe liste : alle) {
+        if (ListenBeschreibung(liste).Knopf) {
+            listen.push_back(liste);
+        }
+    }
+    if (listen.empty() && !alle.empty()) {
+        listen.push_back(alle.front());
+    }
+    return listen;
 }
 
 bool TForm1::LuftInGebrauch() const {

@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -43,6 +44,7 @@ class QTableWidgetItem;
 class TDateiDialoge;
 class TFormInformationen;
 class TMeldungen;
+class TStoffbibliothek;
 class TStringGrid;
 class TZellenDelegate;
 struct TBerichtDaten;
@@ -121,6 +123,9 @@ public:
     QMenu* EinheitWasser1 = nullptr;
     QMenu* EinheitLuft1 = nullptr;
     QLabel* LabelEingabefehler = nullptr;
+    // The "Stoffliste" menu: the user's own lists from the substance library, read when the
+    // menu is about to show (U1MenuStoffliste.cpp).
+    QMenu* Stoffliste1 = nullptr;
 
     // The information window, made at the first click on "Hilfe und Info": a top-level window
     // without parent, owned and deleted by this window; hidden, not destroyed, when the user
@@ -138,9 +143,15 @@ public:
     void RadioButtonCKWBTXClick();
     void RadioButtonPAKClick();
     void ErsteKonzentrationWaehlen();
-    // The list the table shows: air when its button is checked, otherwise the checked water
+    // The list the table shows: an own list chosen from the "Stoffliste" menu until a medium or
+    // list button is chosen; else air when its button is checked, otherwise the checked water
     // list. Everything that depends on the medium or the list asks this.
     TListe ListeInGebrauch() const;
+    // Loads a list of the list table that has no button, as a list button loads its list: the
+    // medium's values into the fields, the table set up for the list, one pass.
+    void EigeneListeWaehlen(TListe liste);
+    // Reads the user's substance library again and fills the "Stoffliste" menu from it.
+    void StofflistenMenueFuellen();
     // The medium buttons and the list buttons, one list button for each list of the list
     // table that has a button place, in the order of the places.
     std::vector<QRadioButton*> Auswahlknoepfe() const;
@@ -213,7 +224,8 @@ public:
     // The project data of the window's case: opened and saved with it, none for a new case.
     const std::optional<TProjektdaten>& Projekt() const { return m_Projekt; }
     void SetzeProjekt(const std::optional<TProjektdaten>& projekt) { m_Projekt = projekt; }
-    // The case the window holds after its last pass, with its project data.
+    // The case the window holds after its last pass, with its project data and the definition
+    // of an own list it shows.
     std::variant<TFall, QString> FensterFall() const;
 
     // The per-medium values, read-only for tests and reports.
@@ -272,17 +284,27 @@ private:
     // Pastes a block of names and values into the rows of the named substances; false for any
     // other text (see BenannterBlock).
     bool BenanntEinfuegen(const QString& text);
+    void StofflistenMenueErzeugen();
+    // The lists of a medium that its buttons choose among: those with a button place, or the
+    // medium's first list where none has one.
+    std::vector<TListe> KnopfListen(TMedium medium) const;
+    // After a click on an already checked medium or list button while an own list is shown:
+    // back to the button's list.
+    void AuswahlZurueck(const std::function<void()>& handler);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);
     bool FallFreigeben();
     void ListeWaehlen(TListe liste);
     QString FallDialogName() const;
+    // Says once which own entries of a case the user's library holds with other constants.
+    void AbweichungenMelden(const TEigeneListe& eigene);
 
     void TabellenSchriftgroesseFestlegen();
     bool LuftInGebrauch() const;
     void FeldwerteZeigen(double preis, double strom, std::int32_t inhalt);
     void TabelleFuerListe(TListe liste);
+    void EigeneStoffeBeschriften(TListe liste);
     void NachAuswahlKlick();
     void FokusGewechselt(QWidget* alt, QWidget* neu);
     void TabReihenfolgeDerAuswahl();
@@ -313,7 +335,11 @@ private:
     QMetaObject::Connection m_FokusVerbindung;
     TDurchlaufWerte m_Durchlauf;
     std::vector<QRadioButton*> m_Listenknoepfe; // by button place
-    int m_Stoffzeilen = 0; // substance rows of the list set up; none before the first
+    int m_Stoffzeilen = 0;               // substance rows of the list set up; none before the first
+    std::optional<TListe> m_EigeneListe; // chosen from the "Stoffliste" menu or a case
+    // The own list shown and its own entries, from the library or the case it came with.
+    std::optional<TEigeneListe> m_EigeneDefinition;
+    std::unique_ptr<TStoffbibliothek> m_Bibliothek; // read when the menu first shows
 
     // Set while a pass and the marking of its faults run: what they write into the table is
     // no typing.

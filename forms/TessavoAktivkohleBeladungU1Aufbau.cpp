@@ -2,6 +2,7 @@
 // drawing, and which signal and event runs which handler. Every handler runs inside
 // Geschuetzt, so a failure shows in the error box instead of leaving a slot.
 
+#include "Bibliothek.h"
 #include "DateiDialoge.h"
 #include "ErgebnisTabelle.h"
 #include "Geschuetzt.h"
@@ -110,6 +111,7 @@ void TForm1::VerbindungenHerstellen() {
             TabReihenfolgeDerAuswahl();
             if (gewaehlt) {
                 Geschuetzt(m, this, [this, handler] {
+                    m_EigeneListe.reset();
                     handler();
                     NachAuswahlKlick();
                 });
@@ -120,11 +122,16 @@ void TForm1::VerbindungenHerstellen() {
         // A named copy: clang before 16 cannot capture a structured binding.
         const auto handler = eintrag.second;
         verbinden(eintrag.first, [this, handler] { (this->*handler)(); });
+        // While an own list is shown, the checked button chooses its list again.
+        connect(eintrag.first, &QRadioButton::clicked, this,
+                [this, handler] { AuswahlZurueck([this, handler] { (this->*handler)(); }); });
     }
     // A further list button runs the handler of its list's medium, as the described ones do.
     for (std::size_t knopf = 2; knopf < m_Listenknoepfe.size(); ++knopf) {
         const TMedium medium = ListenBeschreibung(*ListeZumKnopf(static_cast<int>(knopf))).Medium;
         verbinden(m_Listenknoepfe[knopf], [this, medium] { MediumKlick(medium); });
+        connect(m_Listenknoepfe[knopf], &QRadioButton::clicked, this,
+                [this, medium] { AuswahlZurueck([this, medium] { MediumKlick(medium); }); });
     }
 
     connect(StringGrid1, &TStringGrid::TasteGedrueckt, this, [this, &m](int taste) {

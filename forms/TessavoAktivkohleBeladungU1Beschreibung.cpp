@@ -161,6 +161,7 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1->setChecked(true);
     DurchbruchMenueEinrichten(*this);
     GenauMenueErzeugen();
+    StofflistenMenueErzeugen();
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

@@ -3,6 +3,7 @@
 // window.
 
 #include "Bericht.h"
+#include "BibliotheksDatei.h"
 #include "DateiDialoge.h"
 #include "ErgebnisTabelle.h"
 #include "Ergebnisse.h"
@@ -257,6 +258,8 @@ bool TForm1::FallOeffnen(const QString& datei) {
     }
     FallAnwenden(std::get<TFall>(gelesen));
     m_Projekt = std::get<TFall>(gelesen).Projekt;
+    if (const auto& eigene = std::get<TFall>(gelesen).EigeneListe)
+        AbweichungenMelden(*eigene);
     const auto stand = FensterFall();
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
@@ -294,6 +297,8 @@ void TForm1::FallAnwenden(const TFall& fall) {
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
         const auto zurueck = qScopeGuard([this, echt] { m_Meldungen = echt; });
 
+        if (fall.EigeneListe)
+            m_EigeneDefinition = fall.EigeneListe;
         ListeWaehlen(fall.Liste);
         const TFallTexte texte = FallAlsTexte(fall, Dezimaltrenner());
         EditEinheitspreis->setText(QString::fromStdString(texte.Einheitspreis));
@@ -308,6 +313,13 @@ void TForm1::FallAnwenden(const TFall& fall) {
 
 void TForm1::ListeWaehlen(TListe liste) {
     const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+    // A list no button chooses is an own one, chosen as the "Stoffliste" menu chooses it.
+    const std::vector<TListe> knopfListen = KnopfListen(beschreibung.Medium);
+    if (std::find(knopfListen.begin(), knopfListen.end(), liste) == knopfListen.end()) {
+        EigeneListeWaehlen(liste);
+        return;
+    }
+    m_EigeneListe.reset();
     QRadioButton* medium = Mediumknopf(beschreibung.Medium);
     QRadioButton* listenknopf =
         beschreibung.Knopf ? m_Listenknoepfe.at(static_cast<std::size_t>(*beschreibung.Knopf))
@@ -336,8 +348,12 @@ QString TForm1::FallDialogName() const {
 
 std::variant<TFall, QString> TForm1::FensterFall() const {
     std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
-    if (TFall* wert = std::get_if<TFall>(&fall))
+    if (TFall* wert = std::get_if<TFall>(&fall)) {
         wert->Projekt = m_Projekt;
+        // An own list goes with its definition, so that the case computes the same elsewhere.
+        if (m_EigeneListe)
+            wert->EigeneListe = m_EigeneDefinition;
+    }
     return fall;
 }
 
@@ -364,4 +380,14 @@ bool TForm1::FallFreigeben() {
         break;
     }
     return false;
+}
+
+void TForm1::AbweichungenMelden(const TEigeneListe& eigene) {
+    TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
+    const QStringList abweichend = AbweichendeStoffe(eigene, datei.Laden().Bibliothek);
+    if (abweichend.isEmpty())
+        return;
+    m_Meldungen->Meldung(
+        this, u"Die Stoffbibliothek dieses Rechners hat für %1 andere Werte als der Fall. "
+              u"Gerechnet wird mit den Werten aus dem Fall."_s.arg(abweichend.join(u", "_s)));
 }

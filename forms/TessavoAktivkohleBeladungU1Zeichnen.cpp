@@ -37,5 +37,13 @@ void TForm1::StringGrid1DrawCell(QPainter* painter, int ACol, int ARow, const QR
         painter->setPen(QPen(QColor(0xD0, 0x00, 0x00), 2));
         painter->drawRect(Rect.adjusted(1, 1, -1, -1));
     }
+    if (aussehen.OhneQuelle) {
+        // A small triangle in the top right corner, as a spreadsheet marks a cell with a note.
+        const QPoint ecke = Rect.topRight();
+        const QPoint dreieck[] = {ecke + QPoint(-6, 0), ecke + QPoint(1, 0), ecke + QPoint(1, 7)};
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(200, 0, 0));
+        painter->drawPolygon(dreieck, 3);
+    }
     painter->restore();
 }

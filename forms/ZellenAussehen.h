@@ -13,6 +13,8 @@ struct TZellenAussehen {
     QColor Schrift; // text colour
     bool Fett = false;
     int Punktgroesse = 0;
+    // An own entry that names no source for its constants: a mark in the cell's corner.
+    bool OhneQuelle = false;
 
     friend bool operator==(const TZellenAussehen&, const TZellenAussehen&) = default;
 };

@@ -1,8 +1,11 @@
 #include "Programm.h"
 
+#include "BibliotheksDatei.h"
+#include "ListenTabelle.h"
 #include "Stapel.h"
 #include "StapelFalldatei.h"
 
+#include <QFile>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -41,6 +44,10 @@ Optionen:
                        Eine Gleichgewichtsabschätzung ohne Stofftransport,
                          organische Wasserinhaltsstoffe, Luftfeuchte und
                          Temperatur: der tatsächliche Durchbruch kommt früher.
+  -s, --stoffe DATEI   eine Stoffbibliothek (JSON-Datei des Programms): ihre
+                         eigenen Listen stehen in der Spalte "Liste" zur Wahl, ihre
+                         Stoffe als Spalten. Ohne diese Option liest das Programm
+                         keine Stoffbibliothek, auch nicht die des Benutzers.
   -h, --help           diese Hilfe zeigen
   -v, --version        die Version zeigen
 
@@ -55,7 +62,8 @@ Wagenrücklauf beginnen und keine Zahl sind, stehen in der CSV-Ausgabe mit einem
 Spalten (Groß- und Kleinschreibung egal, in beliebiger Reihenfolge):
   Name          eine Bezeichnung des Falls (nicht nötig)
   Medium        Luft oder Wasser
-  Liste         leer bei Luft; bei Wasser CKW + BTX oder PAK + sonst.
+  Liste         leer bei Luft; bei Wasser CKW + BTX oder PAK + sonst.; oder der
+                  Name einer Liste der Stoffbibliothek (--stoffe)
   Volumenstrom  in m³/h
   AK-Inhalt     Aktivkohle-Inhalt in kg, eine ganze Zahl
   Preis         Aktivkohlepreis in Euro/kg (leer: keine Kosten)
@@ -73,6 +81,7 @@ enum class TFormat { Csv, Bericht, Json };
 struct TAufruf {
     TFormat Format = TFormat::Csv;
     bool Konkurrenz = false;
+    std::string Stoffe;               // the library file named by --stoffe; empty for none
     std::vector<std::string> Dateien; // "-" for standard input
     bool Hilfe = false;
     bool Version = false;
@@ -94,6 +103,16 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             aufruf.Version = true;
         } else if (arg == "-k" || arg == "--konkurrenz") {
             aufruf.Konkurrenz = true;
+        } else if (arg == "-s" || arg == "--stoffe" || arg.starts_with("--stoffe=")) {
+            if (arg.starts_with("--stoffe=")) {
+                aufruf.Stoffe = arg.substr(9);
+            } else if (i + 1 < argumente.size()) {
+                aufruf.Stoffe = argumente[++i];
+            }
+            if (aufruf.Stoffe.empty()) {
+                aufruf.Fehler = "Die Option " + arg + " braucht eine Stoffbibliothek (Datei)";
+                return aufruf;
+            }
         } else if (arg == "-f" || arg == "--format" || arg.starts_with("--format=")) {
             std::string wert;
             if (arg.starts_with("--format=")) {
@@ -193,6 +212,28 @@ std::string MiB(std::size_t bytes) {
 }
 std::string KiB(std::size_t bytes) {
     return std::to_string(bytes >> 10) + " KiB";
+}
+
+// Reads the library named by --stoffe and adds its own lists to the list table; why it
+// cannot, or nothing. The file is only read: a damaged one stays where it is.
+std::optional<std::string> StoffbibliothekLesen(const std::string& datei) {
+    if (const auto ungeeignet = DateiUngeeignet(datei))
+        return *ungeeignet;
+    QFile bibliotheksDatei(QString::fromLocal8Bit(datei));
+    if (!bibliotheksDatei.open(QIODevice::ReadOnly))
+        return "Datei \"" + datei + "\" kann nicht gelesen werden";
+    if (bibliotheksDatei.size() > GroessteBibliothek)
+        return "\"" + datei + "\" ist zu groß für eine Stoffbibliothek";
+    const TGeleseneBibliothek gelesen = BibliothekAusJson(bibliotheksDatei.readAll());
+    if (gelesen.Zustand != TLeseZustand::Gelesen)
+        return "\"" + datei +
+               "\" ist keine gültige Stoffbibliothek: " + gelesen.Fehler.join(u' ').toStdString();
+    for (const TStoffListe& liste : gelesen.Bibliothek.EigeneListen()) {
+        const std::variant<TListe, QString> zeile = ListeInTabelle(gelesen.Bibliothek, liste.Name);
+        if (const QString* fehler = std::get_if<QString>(&zeile))
+            return "\"" + datei + "\": " + fehler->toStdString();
+    }
+    return std::nullopt;
 }
 
 // One run of the program over its inputs.
@@ -394,6 +435,12 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
     }
 
     InitStofflisten();
+    if (!aufruf.Stoffe.empty()) {
+        if (const auto grund = StoffbibliothekLesen(aufruf.Stoffe)) {
+            fehler << Programmname << ": " << *grund << '\n';
+            return 1;
+        }
+    }
     TStapelLauf lauf(aufruf, ausgabe, fehler);
     for (const std::string& datei : aufruf.Dateien)
         lauf.Eingabe(datei, eingabe);

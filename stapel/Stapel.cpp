@@ -70,6 +70,11 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
         return ergebnis;
     }
     const std::vector<TListe> listen = ListenDesMediums(*gefunden);
+    // Air's list needs no name, also beside own air lists of a library.
+    if (OhneRand(listenName).empty() && !ListenBeschreibung(listen.front()).Knopf) {
+        ergebnis.Liste = listen.front();
+        return ergebnis;
+    }
     if (listen.size() == 1) {
         ergebnis.Liste = listen.front();
         if (!OhneRand(listenName).empty() &&

@@ -86,6 +86,31 @@ TFall ZufallsFall(QRandomGenerator& zufall) {
     return fall;
 }
 
+// A water case on an own list that mixes a built-in entry with an own one.
+TFall FallMitEigenerListe() {
+    TStoff eigen;
+    eigen.Name = u"Ethylacetat"_s;
+    eigen.Medium = TStoffMedium::Wasser;
+    eigen.K = 0.75;
+    eigen.N = 0.41;
+    eigen.Formel = u"C4H8O2"_s;
+    eigen.Quelle = u"Messung im Labor"_s;
+    TFall fall;
+    fall.EigeneListe = TEigeneListe{
+        {eigen}, {u"Fall-Liste"_s, TStoffMedium::Wasser, {u"Benzol"_s, u"Ethylacetat"_s}, {}}};
+    fall.Liste = std::get<TListe>(
+        ListeInTabelle(AlsBibliothek(*fall.EigeneListe), fall.EigeneListe->Liste.Name));
+    fall.Konzentrationen = {{"Benzol", 3.5}, {"Ethylacetat", 12}};
+    return fall;
+}
+
+// The case's document with the own list's object or entries changed.
+QByteArray MitEigenerListe(const QString& schluessel, const QJsonValue& wert) {
+    QJsonObject objekt = QJsonDocument::fromJson(FallAlsJson(FallMitEigenerListe())).object();
+    objekt.insert(schluessel, wert);
+    return QJsonDocument(objekt).toJson();
+}
+
 } // namespace
 
 class TTestFall : public QObject {
@@ -104,6 +129,9 @@ private slots:
     void texteLesenSichZurueck();
     void fallAusFenster();
     void ergebnisseNachDurchlauf();
+    void eigeneListeKommtMit();
+    void eigeneListeFehlerhaft_data();
+    void eigeneListeFehlerhaft();
 };
 
 void TTestFall::fehlerhafteDokumente_data() {
@@ -560,3 +588,72 @@ void TTestFall::ergebnisseNachDurchlauf() {
 
 QTEST_GUILESS_MAIN(TTestFall)
 #include "tst_fall.moc"
+
+void TTestFall::eigeneListeKommtMit() {
+    const TFall fall = FallMitEigenerListe();
+    const QByteArray text = FallAlsJson(fall);
+    QVERIFY(text.contains("\"version\": 2"));
+    const QJsonObject objekt = QJsonDocument::fromJson(text).object();
+    QCOMPARE(objekt.value(u"liste"_s).toString(), u"Fall-Liste"_s);
+    QCOMPARE(objekt.value(u"eigene_liste"_s).toObject().value(u"stoffe"_s).toArray(),
+             (QJsonArray{u"Benzol"_s, u"Ethylacetat"_s}));
+    // Only own entries travel; the built-in one is named.
+    const QJsonArray stoffe = objekt.value(u"eigene_stoffe"_s).toArray();
+    QCOMPARE(stoffe.size(), 1);
+    QCOMPARE(stoffe.at(0).toObject().value(u"quelle"_s).toString(), u"Messung im Labor"_s);
+
+    // The list table's row holds something else by now, as on another machine: the case's own
+    // definitions win when it is read.
+    TListenBeschreibung fremd = ListenBeschreibung(fall.Liste);
+    fremd.Katalog.back().K = 99;
+    ListeErneuern(fall.Liste, fremd);
+    const auto gelesen = FallAusJson(text);
+    QVERIFY2(std::holds_alternative<TFall>(gelesen), qPrintable(Meldung(gelesen)));
+    QCOMPARE(std::get<TFall>(gelesen), fall);
+    QCOMPARE(ListenBeschreibung(fall.Liste).Katalog.back().K, 0.75);
+
+    // Without the own list a case stays version 1 and names no own data.
+    TFall eingebaut = fall;
+    eingebaut.EigeneListe.reset();
+    eingebaut.Liste = TListe::CKWBTX;
+    eingebaut.Konzentrationen = {{"Benzol", 3.5}};
+    const QByteArray alt = FallAlsJson(eingebaut);
+    QVERIFY(alt.contains("\"version\": 1"));
+    QVERIFY(!alt.contains("eigene_"));
+}
+
+void TTestFall::eigeneListeFehlerhaft_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("meldung");
+    const QJsonObject liste = QJsonDocument::fromJson(FallAlsJson(FallMitEigenerListe()))
+                                  .object()
+                                  .value(u"eigene_liste"_s)
+                                  .toObject();
+    QTest::newRow("list not an object")
+        << MitEigenerListe(u"eigene_liste"_s, QJsonArray{}) << u"„eigene_liste“ muss"_s;
+    QTest::newRow("entries not a list")
+        << MitEigenerListe(u"eigene_stoffe"_s, QJsonObject{}) << u"„eigene_stoffe“ muss"_s;
+    QTest::newRow("own entry left out")
+        << MitEigenerListe(u"eigene_stoffe"_s, QJsonArray{}) << u"Ethylacetat"_s;
+    QTest::newRow("entry without k")
+        << MitEigenerListe(u"eigene_stoffe"_s, QJsonArray{QJsonObject{{u"name"_s, u"Ethylacetat"_s},
+                                                                      {u"medium"_s, u"wasser"_s},
+                                                                      {u"n"_s, 0.4}}})
+        << u"k"_s;
+    QJsonObject andere = liste;
+    andere.insert(u"name"_s, u"Andere Liste"_s);
+    QTest::newRow("list under another name")
+        << MitEigenerListe(u"eigene_liste"_s, andere) << u"„Andere Liste“"_s;
+    QJsonObject luft = liste;
+    luft.insert(u"medium"_s, u"luft"_s);
+    QTest::newRow("list of the other medium")
+        << MitEigenerListe(u"eigene_liste"_s, luft) << u"eigene"_s;
+}
+
+void TTestFall::eigeneListeFehlerhaft() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, meldung);
+    const auto fall = FallAusJson(json);
+    QVERIFY2(std::holds_alternative<QString>(fall), "the document was accepted");
+    QVERIFY2(std::get<QString>(fall).contains(meldung), qPrintable(std::get<QString>(fall)));
+}

@@ -1,0 +1,108 @@
+// The "Stoffliste" menu of the main window: the user's own lists from the substance library.
+// The library file is read only when the menu is about to show, so that a large library costs
+// nothing at start-up; an own list is then loaded as a list button loads a built-in one.
+
+#include "Bibliothek.h"
+#include "BibliotheksDatei.h"
+#include "ErgebnisTabelle.h"
+#include "Geschuetzt.h"
+#include "ListenTabelle.h"
+#include "Meldungen.h"
+#include "StoffbibliothekFenster.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+using namespace Qt::StringLiterals;
+
+void TForm1::StofflistenMenueErzeugen() {
+    Stoffliste1 = MainMenu1->addMenu(u"&Stoffliste"_s);
+    connect(Stoffliste1, &QMenu::aboutToShow, this,
+            [this] { Geschuetzt(*m_Meldungen, this, [this] { StofflistenMenueFuellen(); }); });
+}
+
+void TForm1::StofflistenMenueFuellen() {
+    TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
+    TBibliotheksDatei::TLaden geladen = datei.Laden();
+    if (!geladen.Meldung.isEmpty()) {
+        m_Meldungen->Fehlerbox(this, geladen.Meldung);
+    }
+    m_Bibliothek = std::make_unique<TStoffbibliothek>(std::move(geladen.Bibliothek));
+
+    Stoffliste1->clear();
+    QAction* editor = Stoffliste1->addAction(u"Stoff&bibliothek…"_s);
+    connect(editor, &QAction::triggered, this, [this] {
+        auto* fenster = findChild<TStoffbibliothekFenster*>(QString(), Qt::FindDirectChildrenOnly);
+        if (fenster == nullptr)
+            fenster = new TStoffbibliothekFenster(this, TBibliotheksDatei::StandardPfad());
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+    Stoffliste1->addSeparator();
+    const std::vector<TStoffListe>& listen = m_Bibliothek->EigeneListen();
+    if (listen.empty()) {
+        Stoffliste1->addAction(u"Keine eigenen Listen"_s)->setEnabled(false);
+        return;
+    }
+    const QString gezeigt = QString::fromStdString(ListenBeschreibung(ListeInGebrauch()).Name);
+    for (const TStoffListe& liste : listen) {
+        QAction* eintrag =
+            Stoffliste1->addAction(u"%1 (%2)"_s.arg(liste.Name, MediumText(liste.Medium)));
+        eintrag->setCheckable(true);
+        eintrag->setChecked(m_EigeneListe && liste.Name == gezeigt);
+        const QString name = liste.Name;
+        connect(eintrag, &QAction::triggered, this, [this, name] {
+            Geschuetzt(*m_Meldungen, this, [this, &name] {
+                const std::variant<TListe, QString> zeile = ListeInTabelle(*m_Bibliothek, name);
+                if (const QString* fehler = std::get_if<QString>(&zeile)) {
+                    m_Meldungen->Meldung(this, *fehler);
+                    return;
+                }
+                m_EigeneDefinition = EigeneListeAus(*m_Bibliothek, name);
+                EigeneListeWaehlen(std::get<TListe>(zeile));
+            });
+        });
+    }
+}
+
+void TForm1::EigeneListeWaehlen(TListe liste) {
+    const TMedium medium = ListenBeschreibung(liste).Medium;
+    // The medium's button shows the medium without running its handler; the steps of a
+    // selection follow for the own list.
+    {
+        const QSignalBlocker luft(RadioButtonLuft);
+        const QSignalBlocker wasser(RadioButtonWasser);
+        Mediumknopf(medium)->setChecked(true);
+    }
+    TabReihenfolgeDerAuswahl();
+    m_EigeneListe = liste;
+    if (medium == TMedium::Luft) {
+        FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
+                        m_Einstellungen.AktivkohleInhaltLuft);
+    } else {
+        FeldwerteZeigen(m_Einstellungen.AktivkohlePreisWasser, m_Einstellungen.VolumenstromWasser,
+                        m_Einstellungen.AktivkohleInhaltWasser);
+    }
+    ListenauswahlFreigeben(KnopfListen(medium).size() > 1);
+    TabelleFuerListe(liste);
+    ErsteKonzentrationWaehlen();
+    NachAuswahlKlick();
+}
+
+void TForm1::AuswahlZurueck(const std::function<void()>& handler) {
+    // A click on a button that was not checked has run its handler through the toggle and
+    // left no own list.
+    if (!m_EigeneListe) {
+        return;
+    }
+    Geschuetzt(*m_Meldungen, this, [this, &handler] {
+        m_EigeneListe.reset();
+        handler();
+        NachAuswahlKlick();
+    });
+}

@@ -1,0 +1,191 @@
+// The batch program with a substance library (--stoffe): a list that names the entries of a
+// built-in list one by one gives the same output as the built-in list, a gasworks list mixing
+// BTX and PAK computes each substance as its built-in list does, and the library is read only
+// when it is named.
+
+#include "BibliotheksDatei.h"
+#include "EingebauteStoffe.h"
+#include "ListenTabelle.h"
+#include "StapelLauf.h"
+#include "Zufallszahlen.h"
+
+#include <QJsonArray>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+const std::string Kopie = "Kopie von ";
+
+// A library with a copy of every built-in list (headings included), a gasworks list and an
+// own entry that no list names.
+std::string Bibliothek() {
+    TStoffbibliothek bibliothek;
+    for (const TStoffListe& eingebaut : EingebauteListen()) {
+        TStoffListe kopie = eingebaut;
+        kopie.Name = QString::fromStdString(Kopie) + eingebaut.Name;
+        const TListenBeschreibung& zeile =
+            ListenBeschreibung(*ListeZumNamen(eingebaut.Name.toStdString()));
+        kopie.Weitere.insert(QLatin1String(KopfzeilenSchluessel),
+                             QJsonArray{QString::fromStdString(zeile.TitelZeile1),
+                                        QString::fromStdString(zeile.TitelZeile2)});
+        EXPECT_TRUE(bibliothek.ListeSetzen(kopie).isEmpty());
+    }
+    EXPECT_TRUE(bibliothek
+                    .ListeSetzen({QStringLiteral("Gaswerk"),
+                                  TStoffMedium::Wasser,
+                                  {QStringLiteral("Benzol"), QStringLiteral("Toluol"),
+                                   QStringLiteral("Xylol"), QStringLiteral("Naphthalin"),
+                                   QStringLiteral("Acenaphthen"), QStringLiteral("Phenanthren")},
+                                  {}})
+                    .isEmpty());
+    return BibliothekAlsJson(bibliothek).toStdString();
+}
+
+std::string Ersetzt(std::string text, const std::string& alt, const std::string& neu) {
+    for (std::size_t stelle = text.find(alt); stelle != std::string::npos;
+         stelle = text.find(alt, stelle + neu.size()))
+        text.replace(stelle, alt.size(), neu);
+    return text;
+}
+
+// Random cases on a list, as CSV lines under `listenName`.
+std::string Tabelle(TListe liste, const std::string& listenName, unsigned saat) {
+    std::mt19937 zufall(saat);
+    const TListenBeschreibung& beschreibung = ListenBeschreibung(liste);
+    std::string csv = "Medium;Liste;Volumenstrom;AK-Inhalt;Preis";
+    for (const TKatalogEintrag& eintrag : beschreibung.Katalog)
+        csv += ";" + eintrag.Name;
+    csv += "\n";
+    for (int fall = 0; fall < 40; ++fall) {
+        csv += std::string(MediumName(beschreibung.Medium)) + ";" + listenName + ";" +
+               ZufallsZahltext(zufall, ",", 1, 800) + ";" + std::to_string(10 + zufall() % 5000) +
+               ";" + ZufallsZahltext(zufall, ",", 0.5, 6);
+        for (std::size_t i = 0; i < beschreibung.Katalog.size(); ++i)
+            csv +=
+                ";" + (zufall() % 4 == 0 ? std::string("0") : ZufallsZahltext(zufall, ",", 0, 900));
+        csv += "\n";
+    }
+    return csv;
+}
+
+class StapelStoffe : public ::testing::TestWithParam<const char*> {};
+
+// Every output form of the copied list is the built-in list's, character for character; only
+// where the output repeats the list's name as the input gave it does the name differ.
+TEST_P(StapelStoffe, KopieGleichtEingebauterListe) {
+    InitStofflisten();
+    const TDatei bibliothek("stoffe_kopie.json", Bibliothek());
+    for (const TStoffListe& eingebaut : EingebauteListen()) {
+        const std::string name = eingebaut.Name.toStdString();
+        const TListe liste = *ListeZumNamen(name);
+        const std::string eigeneListe = Kopie + name;
+        for (const unsigned saat : {1U, 2U}) {
+            SCOPED_TRACE(name + ", Zufall " + std::to_string(saat));
+            const std::string listenZelle = liste == TListe::Luft ? std::string() : name;
+            const TLauf soll = Starten({"--format", GetParam(), "--stoffe", *bibliothek},
+                                       Tabelle(liste, listenZelle, saat));
+            const TLauf ist = Starten({"--format", GetParam(), "--stoffe", *bibliothek},
+                                      Tabelle(liste, eigeneListe, saat));
+            EXPECT_EQ(ist.Status, soll.Status);
+            EXPECT_EQ(ist.Fehler, soll.Fehler);
+            ASSERT_FALSE(soll.Ausgabe.empty());
+            std::string erwartet = soll.Ausgabe;
+            if (std::string(GetParam()) != "bericht") {
+                // The list's name as the output repeats it from the input.
+                const std::string ohne = Ersetzt(ist.Ausgabe, eigeneListe, listenZelle);
+                EXPECT_EQ(ohne, erwartet);
+            } else {
+                EXPECT_EQ(ist.Ausgabe, erwartet);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formate, StapelStoffe, ::testing::Values("bericht", "csv", "json"));
+
+// The report text's line of a substance: its row of the table.
+std::string Zeile(const std::string& bericht, const std::string& stoff) {
+    const std::size_t anfang = bericht.find("\n" + stoff + "\t");
+    if (anfang == std::string::npos)
+        return {};
+    return bericht.substr(anfang + 1, bericht.find('\n', anfang + 1) - anfang - 1);
+}
+
+// BTX and PAK in one sample: every substance's row is the one its built-in list gives.
+TEST(StapelStoffeGaswerk, MischtBtxUndPak) {
+    InitStofflisten();
+    const TDatei bibliothek("stoffe_gaswerk.json", Bibliothek());
+    const std::string kopf =
+        "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Toluol;Xylol;Naphthalin;Acenaphthen;"
+        "Phenanthren\n";
+    const TLauf gaswerk = Starten({"--format", "bericht", "--stoffe", *bibliothek},
+                                  kopf + "Wasser;Gaswerk;12;800;2,10;40;25;12;8;3;1,5\n");
+    ASSERT_EQ(gaswerk.Status, 0) << gaswerk.Fehler;
+    const TLauf btx =
+        Starten({"--format", "bericht"}, kopf + "Wasser;CKW + BTX;12;800;2,10;40;25;12;0;0;0\n");
+    const TLauf pak =
+        Starten({"--format", "bericht"}, "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Naphthalin;"
+                                         "Acenaphthen;Phenanthren\n"
+                                         "Wasser;PAK + sonst.;12;800;2,10;8;3;1,5\n");
+    ASSERT_EQ(btx.Status, 0) << btx.Fehler;
+    ASSERT_EQ(pak.Status, 0) << pak.Fehler;
+    for (const char* stoff : {"Benzol", "Toluol", "Xylol"}) {
+        EXPECT_FALSE(Zeile(gaswerk.Ausgabe, stoff).empty()) << stoff;
+        EXPECT_EQ(Zeile(gaswerk.Ausgabe, stoff), Zeile(btx.Ausgabe, stoff));
+    }
+    for (const char* stoff : {"Naphthalin", "Acenaphthen", "Phenanthren"}) {
+        EXPECT_FALSE(Zeile(gaswerk.Ausgabe, stoff).empty()) << stoff;
+        EXPECT_EQ(Zeile(gaswerk.Ausgabe, stoff), Zeile(pak.Ausgabe, stoff));
+    }
+}
+
+// What the program is told about the library, and that it reads none unless named.
+struct TBibliotheksFall {
+    const char* Was;
+    std::vector<std::string> Argumente;
+    std::string Meldung; // part of the error output
+};
+
+class StapelStoffeFehler : public ::testing::TestWithParam<TBibliotheksFall> {};
+
+TEST_P(StapelStoffeFehler, WirdGenannt) {
+    InitStofflisten();
+    const TDatei kaputt("stoffe_kaputt.json", "{\"format\": \"tessavo-stoffbibliothek\", ");
+    const TDatei fremd("stoffe_fremd.json", "{\"format\": \"andere\", \"version\": 1}");
+    std::vector<std::string> argumente;
+    for (std::string argument : GetParam().Argumente) {
+        for (const auto& [platzhalter, datei] : {std::pair{"KAPUTT", *kaputt}, {"FREMD", *fremd}})
+            if (const auto stelle = argument.find(platzhalter); stelle != std::string::npos)
+                argument.replace(stelle, std::strlen(platzhalter), datei);
+        argumente.push_back(argument);
+    }
+    const TLauf lauf = Starten(argumente, "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol\n"
+                                          "Wasser;Nirgends;10;500;2;5\n");
+    EXPECT_NE(lauf.Status, 0);
+    // The program's own faults go to the error output, a line's to the line's messages.
+    EXPECT_NE((lauf.Fehler + lauf.Ausgabe).find(GetParam().Meldung), std::string::npos)
+        << lauf.Fehler << lauf.Ausgabe;
+    // A damaged library named here is only read, never moved aside.
+    EXPECT_TRUE(std::filesystem::exists(*kaputt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, StapelStoffeFehler,
+    ::testing::Values(
+        TBibliotheksFall{"option without file", {"--stoffe"}, "braucht eine Stoffbibliothek"},
+        TBibliotheksFall{"missing file", {"--stoffe", "/nicht/da.json"}, "nicht gelesen"},
+        TBibliotheksFall{"folder", {"--stoffe", "/tmp"}, "Ordner"},
+        TBibliotheksFall{"damaged", {"--stoffe", "KAPUTT"}, "keine gültige Stoffbibliothek"},
+        TBibliotheksFall{"foreign", {"--stoffe=FREMD"}, "keine gültige Stoffbibliothek"},
+        TBibliotheksFall{"no library named: an own list is unknown", {}, "Nirgends"}),
+    [](const auto& info) {
+        std::string name = info.param.Was;
+        for (char& zeichen : name)
+            if (!std::isalnum(static_cast<unsigned char>(zeichen)))
+                zeichen = '_';
+        return name;
+    });
+
+} // namespace
