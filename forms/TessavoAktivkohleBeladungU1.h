@@ -265,6 +265,8 @@ private:
     // Pastes a block of names and values into the rows of the named substances; false for any
     // other text (see BenannterBlock).
     bool BenanntEinfuegen(const QString& text);
+    // The mode a case from a file is shown in: its own, or off for a case saved without it.
+    void GenauAusFall(const TFall& fall);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);

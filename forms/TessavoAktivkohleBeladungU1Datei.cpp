@@ -255,7 +255,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
         return false;
     }
     FallAnwenden(std::get<TFall>(gelesen));
-    const auto stand = FallAusFenster(*this, ListeInGebrauch());
+    const auto stand = FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
                       : std::nullopt;
@@ -267,7 +267,8 @@ bool TForm1::FallOeffnen(const QString& datei) {
 bool TForm1::FallSpeichern(const QString& datei) {
     // What is saved is what the window shows after a pass, as for the reports.
     BitBtnBerechnenClick();
-    const std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    const std::variant<TFall, QString> fall =
+        FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
     const QString name = QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
     if (const QString* fehler = std::get_if<QString>(&fall)) {
         m_Meldungen->Fehlerbox(
@@ -292,6 +293,7 @@ void TForm1::FallAnwenden(const TFall& fall) {
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
         const auto zurueck = qScopeGuard([this, echt] { m_Meldungen = echt; });
 
+        GenauAusFall(fall);
         ListeWaehlen(fall.Liste);
         const TFallTexte texte = FallAlsTexte(fall, Dezimaltrenner());
         EditEinheitspreis->setText(QString::fromStdString(texte.Einheitspreis));
@@ -335,7 +337,7 @@ QString TForm1::FallDialogName() const {
 bool TForm1::FallGeaendert() const {
     if (m_FallDatei.isEmpty())
         return false;
-    const auto jetzt = FallAusFenster(*this, ListeInGebrauch());
+    const auto jetzt = FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
     return !m_FallStand || !std::holds_alternative<TFall>(jetzt) ||
            std::get<TFall>(jetzt) != *m_FallStand;
 }

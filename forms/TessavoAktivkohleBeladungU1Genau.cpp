@@ -262,3 +262,20 @@ bool TForm1::BenanntEinfuegen(const QString& text) {
     BitBtnBerechnenClick();
     return true;
 }
+
+void TForm1::GenauAusFall(const TFall& fall) {
+    const TEingabemodus modus = EingabemodusDesFalls(fall);
+    m_Einstellungen.GenaueEingabe = modus.Genau ? 1 : 0;
+    if (modus.Genau) {
+        m_Einstellungen.Laborwert = static_cast<std::int32_t>(modus.Laborwert);
+        const TMedium medium = ListenBeschreibung(fall.Liste).Medium;
+        const std::vector<std::string> einheiten = EinheitenDesMediums(medium);
+        const auto platz =
+            std::find(einheiten.begin(), einheiten.end(), Eingabeeinheit(modus, fall.Liste)) -
+            einheiten.begin();
+        if (platz < std::ssize(einheiten))
+            (medium == TMedium::Luft ? m_Einstellungen.EinheitLuft
+                                     : m_Einstellungen.EinheitWasser) = static_cast<int>(platz);
+    }
+    GenauAuswahlZeigen();
+}
