@@ -208,6 +208,14 @@ void TForm1::EingabefehlerZeigen() {
         StringGrid1->viewport()->update();
     }
 
+    // The open editor of a concentration cell covers the cell's frame: it gets one of its own.
+    const QModelIndex aktuell = StringGrid1->currentIndex();
+    if (auto* editor = qobject_cast<QLineEdit*>(StringGrid1->indexWidget(aktuell))) {
+        Markieren(editor, aktuell.column() == Tabellenform::SpalteKonzentration
+                              ? Zellfehler(aktuell.row())
+                              : QString());
+    }
+
     QString status;
     if (!m_Durchlauf.Fehler.empty()) {
         status = QString::fromStdString(m_Durchlauf.Fehler.front().Grund);

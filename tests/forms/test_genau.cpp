@@ -139,6 +139,10 @@ private slots:
             QCOMPARE(!Status().isEmpty(), fehlerhaft);
             if (zelle) {
                 QCOMPARE(!F().Zellfehler(2).isEmpty(), fehlerhaft);
+                const auto* editor = qobject_cast<QLineEdit*>(
+                    F().StringGrid1->indexWidget(F().StringGrid1->currentIndex()));
+                QVERIFY(editor);
+                QCOMPARE(Markiert(editor), fehlerhaft);
             } else {
                 QCOMPARE(Markiert(F().EditVolumenstrom), fehlerhaft);
             }
