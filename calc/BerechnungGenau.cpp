@@ -32,6 +32,7 @@ void ErgebnisseStreichen(TBerechnungsFenster& fenster, int zeilen) {
 
 TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
     TDurchlaufWerte werte;
+    werte.Genau = true;
     const std::string trenner = fenster.Dezimaltrenner();
     const int zeilen = fenster.Zeilenzahl();
     for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
