@@ -37,6 +37,12 @@ std::optional<double> GanzzahligGerundet(double wert) {
 
 } // namespace
 
+std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner) {
+    return zahl.Form == TZellenZahl::TForm::Ganzzahlig
+               ? FormatGanzzahlig(zahl.Wert, dezimaltrenner)
+               : FormatSignifikant(2, zahl.Wert, dezimaltrenner);
+}
+
 double FreundlichBeladung(double K, double N, double c) {
     return K * std::pow(c, N);
 }
@@ -117,10 +123,17 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     // A negative flow gives loads, consumptions and with them a service life and a cost that
     // mean nothing: their places show "-". The loadings depend on the concentrations alone.
     const bool stromNegativ = volumenstrom < 0.0;
-    auto signifikantOderStrich = [&](double wert) {
-        return stromNegativ ? std::string("-") : FormatSignifikant(2, wert, trenner);
+    auto setzeSignifikant = [&](int spalte, int zeile, double wert) {
+        fenster.SetzeZahl(spalte, zeile, {TZellenZahl::TForm::Signifikant2, wert});
+    };
+    auto setzeSignifikantOderStrich = [&](int spalte, int zeile, double wert) {
+        if (stromNegativ)
+            fenster.SetzeZelle(spalte, zeile, "-");
+        else
+            setzeSignifikant(spalte, zeile, wert);
     };
 
+    werte.Stoffe.reserve(static_cast<std::size_t>(AnzahlStoffe));
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
@@ -134,8 +147,8 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {
             stoff.Konzentration = *gerundet;
-            fenster.SetzeZelle(SpalteKonzentration, zeile,
-                               FormatGanzzahlig(stoff.Konzentration, trenner));
+            fenster.SetzeZahl(SpalteKonzentration, zeile,
+                              {TZellenZahl::TForm::Ganzzahlig, stoff.Konzentration});
         } else {
             fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
             stoff.Konzentration = 0.0;
@@ -153,9 +166,9 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
             fenster.Meldung(Gekuerzt("Beladung fast null bei " + stoff.Name, 43));
         stoff.Verbrauch = stoff.Fracht / stoff.Beladung * 100;
 
-        fenster.SetzeZelle(SpalteFracht, zeile, signifikantOderStrich(stoff.Fracht));
-        fenster.SetzeZelle(SpalteBeladung, zeile, FormatSignifikant(2, stoff.Beladung, trenner));
-        fenster.SetzeZelle(SpalteVerbrauch, zeile, signifikantOderStrich(stoff.Verbrauch));
+        setzeSignifikantOderStrich(SpalteFracht, zeile, stoff.Fracht);
+        setzeSignifikant(SpalteBeladung, zeile, stoff.Beladung);
+        setzeSignifikantOderStrich(SpalteVerbrauch, zeile, stoff.Verbrauch);
 
         ergebnis.Berechnet = true;
         ergebnis.Fracht = stoff.Fracht;
@@ -167,11 +180,11 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     }
 
     const int summenzeile = Summenzeile(zeilen);
-    fenster.SetzeZelle(SpalteKonzentration, summenzeile,
-                       FormatGanzzahlig(summeKonzentration, trenner));
-    fenster.SetzeZelle(SpalteFracht, summenzeile, signifikantOderStrich(summeFracht));
+    fenster.SetzeZahl(SpalteKonzentration, summenzeile,
+                      {TZellenZahl::TForm::Ganzzahlig, summeKonzentration});
+    setzeSignifikantOderStrich(SpalteFracht, summenzeile, summeFracht);
     fenster.SetzeZelle(SpalteBeladung, summenzeile, "- - - - -");
-    fenster.SetzeZelle(SpalteVerbrauch, summenzeile, signifikantOderStrich(summeVerbrauch));
+    setzeSignifikantOderStrich(SpalteVerbrauch, summenzeile, summeVerbrauch);
     werte.SummeKonzentration = summeKonzentration;
     if (!stromNegativ) {
         werte.SummeFracht = summeFracht;

@@ -45,6 +45,17 @@ constexpr bool IstKopfzeile(int zeile) {
 // model leaves the others out too.
 inline constexpr double Berechnungsschwelle = 0.9;
 
+// A figure of the result table before it becomes text, with the form the pass shows it in.
+// The pass hands its figures over this way, so that a front end that shows only some of them
+// (the batch program) formats only those.
+struct TZellenZahl {
+    enum class TForm { Signifikant2, Ganzzahlig };
+    TForm Form = TForm::Signifikant2;
+    double Wert = 0.0;
+};
+// The text of a figure, exactly as the pass shows it.
+std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner);
+
 class TBerechnungsFenster {
 public:
     virtual ~TBerechnungsFenster() = default;
@@ -61,6 +72,10 @@ public:
     virtual int Zeilenzahl() const = 0;
     virtual std::string Zelle(int spalte, int zeile) const = 0;
     virtual void SetzeZelle(int spalte, int zeile, const std::string& text) = 0;
+    // A figure for a cell; unless a window keeps it as a number, it is its text.
+    virtual void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
+        SetzeZelle(spalte, zeile, ZellenText(zahl, Dezimaltrenner()));
+    }
 
     // The stored price of the checked medium; nothing while the price field shows no number.
     virtual std::optional<double> Preis() const = 0;

@@ -11,9 +11,9 @@ namespace {
 constexpr int GroessterFestkommaExponent = 18; // magnitudes below 1e18
 // Digits below the 18th place after the separator are not kept: smaller magnitudes are zero.
 constexpr long double KleinsterBetrag = 1e-18L;
-// The digits of a double in its shortest form that reads back to the same double: much
-// quicker to get than 18 digits.
-TDezimal KuerzesteZiffern(double betrag) {
+// The first `hoechstens` digits of a double in its shortest form that reads back to the same
+// double: much quicker to get than 18 digits. Kept short, they need no memory of their own.
+TDezimal KuerzesteZiffern(double betrag, std::size_t hoechstens) {
     char puffer[32];
     const auto ende =
         std::to_chars(puffer, puffer + sizeof puffer, betrag, std::chars_format::scientific).ptr;
@@ -22,7 +22,7 @@ TDezimal KuerzesteZiffern(double betrag) {
     TDezimal zahl;
     zahl.Ziffern.push_back(text[0]);
     if (e > 1)
-        zahl.Ziffern.append(text.substr(2, e - 2));
+        zahl.Ziffern.append(text.substr(2, std::min(e - 2, hoechstens - 1)));
     int exponent = 0;
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
                     exponent);
@@ -39,7 +39,8 @@ TDezimal KuerzesteZiffern(double betrag) {
 TDezimal Gerundet(long double betrag, int n) {
     const auto alsDouble = static_cast<double>(betrag);
     if (n <= 8 && static_cast<long double>(alsDouble) == betrag) {
-        TDezimal kurz = KuerzesteZiffern(alsDouble);
+        // Rounding to n digits looks at no digit beyond the one after the n-th.
+        TDezimal kurz = KuerzesteZiffern(alsDouble, static_cast<std::size_t>(n) + 1);
         const char danach = static_cast<int>(kurz.Ziffern.size()) > n
                                 ? kurz.Ziffern[static_cast<std::size_t>(n)]
                                 : '0';

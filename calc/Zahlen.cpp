@@ -1,6 +1,7 @@
 #include "Zahlen.h"
 
 #include <charconv>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -21,10 +22,55 @@ std::string_view OhneLeerzeichen(std::string_view text) {
     return text;
 }
 
+// Powers of ten that a double holds exactly.
+constexpr double ExakteZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of a table or a field, a plain decimal such as "1234,5": its digits as a
+// whole number up to 2^53 and at most 22 places after the separator are both exact doubles,
+// and their quotient, rounded once, is the double nearest to the text, exactly what
+// from_chars gives. Anything else (an exponent, more digits, no digits) is left to the full
+// reading: nothing then.
+std::optional<double> EinfacheDezimalzahl(std::string_view text, std::string_view trenner) {
+    std::size_t pos = 0;
+    const bool negativ = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        ++pos;
+    std::uint64_t ziffernwert = 0;
+    int ziffern = 0;
+    int nachkomma = 0;
+    auto ziffernLesen = [&](int& zaehler) {
+        while (pos < text.size() && IstZiffer(text[pos])) {
+            if (++ziffern > 16)
+                return false;
+            ziffernwert = ziffernwert * 10 + static_cast<std::uint64_t>(text[pos++] - '0');
+            ++zaehler;
+        }
+        return true;
+    };
+    int vorkomma = 0;
+    if (!ziffernLesen(vorkomma))
+        return std::nullopt;
+    if (!trenner.empty() && text.substr(pos, trenner.size()) == trenner) {
+        pos += trenner.size();
+        if (!ziffernLesen(nachkomma))
+            return std::nullopt;
+    }
+    constexpr std::uint64_t GroessteExakte = std::uint64_t{1} << 53;
+    if (pos != text.size() || ziffern == 0 || ziffernwert > GroessteExakte)
+        return std::nullopt;
+    const double betrag = static_cast<double>(ziffernwert) /
+                          ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+    return negativ ? -betrag : betrag;
+}
+
 } // namespace
 
 std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
     text = OhneLeerzeichen(text);
+    if (const auto einfach = EinfacheDezimalzahl(text, dezimaltrenner))
+        return einfach;
     std::size_t pos = 0;
     std::string normal; // the same number with '.' as separator, for from_chars
     bool negativ = false;

@@ -235,8 +235,12 @@ void TCsvSchreiber::Feld(std::string_view text) {
     if (!m_ErstesFeld)
         aus.push_back(m_Dialekt.Trenner);
     m_ErstesFeld = false;
-    const char sonder[] = {m_Dialekt.Trenner, '"', '\n', '\r'};
-    if (text.find_first_of(std::string_view(sonder, sizeof sonder)) == std::string_view::npos) {
+    // A plain loop: find_first_of searches the four characters once per character of the text.
+    const char trenner = m_Dialekt.Trenner;
+    const bool schlicht = std::none_of(text.begin(), text.end(), [trenner](char c) {
+        return c == trenner || c == '"' || c == '\n' || c == '\r';
+    });
+    if (schlicht) {
         aus.append(text);
         return;
     }
@@ -250,8 +254,9 @@ void TCsvSchreiber::Feld(std::string_view text) {
 }
 
 void TCsvSchreiber::Text(std::string_view text) {
-    constexpr std::string_view formelAnfang = "=+-@\t\r";
-    if (text.empty() || formelAnfang.find(text.front()) == std::string_view::npos) {
+    const char erstes = text.empty() ? '\0' : text.front();
+    if (erstes != '=' && erstes != '+' && erstes != '-' && erstes != '@' && erstes != '\t' &&
+        erstes != '\r') {
         Feld(text);
         return;
     }

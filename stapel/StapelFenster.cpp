@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using namespace Tabellenform;
 
@@ -12,6 +13,8 @@ namespace {
 // assigned from the literal, which GCC 12 optimising falsely takes for an overlapping copy
 // (-Wrestrict inside char_traits.h).
 const std::string KeinWert = "-";
+// A concentration the case leaves out.
+const std::string Null = "0";
 
 // The window's message for an unreadable flow names the decimal comma; a table in the
 // international dialect is read with a decimal point.
@@ -33,18 +36,29 @@ TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz, T
       m_Modus(std::move(modus)) {}
 
 void TStapelFenster::Rechnen(const TFallEingabe& fall) {
-    m_Liste = fall.Liste;
-    // The strings are kept from case to case, so a run of cases allocates little.
-    m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
-    for (auto& zeile : m_Tabelle) {
-        zeile.resize(Spalten);
-        for (auto& zelle : zeile)
-            zelle.clear();
+    if (m_Eingerichtet && m_Liste == fall.Liste) {
+        // The headings and names of the list stand from the case before, and the pass clears
+        // every cell it computes; only the working list and the inputs are new.
+        ListeLaden(fall.Liste);
+        SetzeZelle(SpalteKonzentration, Tabellenform::Summenzeile(Zeilenzahl()), "");
+    } else {
+        // The strings are kept from case to case, so a run of cases allocates little.
+        m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));
+        for (auto& zeile : m_Tabelle) {
+            zeile.resize(Spalten);
+            for (auto& zelle : zeile)
+                zelle.clear();
+        }
+        m_Wartet.assign(m_Tabelle.size() * Spalten, 0);
+        m_Zahlen.resize(m_Wartet.size());
+        TabelleEinrichten(*this, fall.Liste);
+        m_Liste = fall.Liste;
+        m_Eingerichtet = true;
     }
-    TabelleEinrichten(*this, fall.Liste);
     const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;
-    for (std::size_t i = 0; i < stoffe && i < fall.Konzentrationen.size(); ++i)
-        m_Tabelle[i + ErsteStoffzeile][SpalteKonzentration] = fall.Konzentrationen[i];
+    for (std::size_t i = 0; i < stoffe; ++i)
+        SetzeZelle(SpalteKonzentration, static_cast<int>(i) + ErsteStoffzeile,
+                   i < fall.Konzentrationen.size() ? fall.Konzentrationen[i] : Null);
 
     m_Felder[static_cast<int>(TFeld::Volumenstrom)] = fall.Volumenstrom;
     m_Felder[static_cast<int>(TFeld::AKInhalt)] = fall.AKInhalt;
@@ -90,10 +104,11 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     if (m_VolumenstromVerworfen) {
         // The pass went on with a stand-in flow; none of what it computed belongs to this
         // case. The table then looks as after a faulty carbon mass.
-        for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
+        const int zeilen = Zeilenzahl();
+        for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
             for (int spalte = SpalteKonzentration + 1; spalte < Spalten; ++spalte)
-                m_Tabelle[zeile][static_cast<std::size_t>(spalte)].clear();
-        m_Tabelle.back()[SpalteKonzentration].clear();
+                SetzeZelle(spalte, zeile, "");
+        SetzeZelle(SpalteKonzentration, Tabellenform::Summenzeile(zeilen), "");
         m_Felder[static_cast<int>(TFeld::Standzeit)] = KeinWert;
         m_Felder[static_cast<int>(TFeld::Kosten)] = KeinWert;
         m_Werte = {};
@@ -126,18 +141,20 @@ void TStapelFenster::ZuGrosseErgebnisseVerwerfen() {
     bool verworfen = false;
     for (std::size_t platz = 0; platz < m_Werte.Stoffe.size(); ++platz) {
         const TStoffErgebnis& stoff = m_Werte.Stoffe[platz];
-        auto& reihe = m_Tabelle[static_cast<std::size_t>(Stoffzeile(static_cast<int>(platz)))];
-        if (reihe[SpalteFracht].empty() || reihe[SpalteFracht] == "-")
+        const int zeile = Stoffzeile(static_cast<int>(platz));
+        // Only the loads the pass wrote as figures; "-" of a negative flow stays.
+        if (!m_Wartet[Platz(SpalteFracht, zeile)])
             continue;
         if (!std::isfinite(stoff.Fracht) || !std::isfinite(stoff.Verbrauch)) {
-            reihe[SpalteFracht] = KeinWert;
-            reihe[SpalteVerbrauch] = KeinWert;
+            SetzeZelle(SpalteFracht, zeile, KeinWert);
+            SetzeZelle(SpalteVerbrauch, zeile, KeinWert);
             verworfen = true;
         }
     }
     if (!Endlich(m_Werte.SummeFracht) || !Endlich(m_Werte.SummeVerbrauch)) {
-        m_Tabelle.back()[SpalteFracht] = KeinWert;
-        m_Tabelle.back()[SpalteVerbrauch] = KeinWert;
+        const int summen = Tabellenform::Summenzeile(Zeilenzahl());
+        SetzeZelle(SpalteFracht, summen, KeinWert);
+        SetzeZelle(SpalteVerbrauch, summen, KeinWert);
         m_Werte.SummeFracht.reset();
         m_Werte.SummeVerbrauch.reset();
         m_Werte.Standzeit.reset();
@@ -172,10 +189,47 @@ void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
     m_Felder[static_cast<int>(feld)] = text;
 }
 
+std::size_t TStapelFenster::Platz(int spalte, int zeile) const {
+    if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
+        spalte >= Spalten)
+        throw std::out_of_range("Zelle außerhalb der Tabelle");
+    return static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte);
+}
+
 std::string TStapelFenster::Zelle(int spalte, int zeile) const {
-    return m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte));
+    const std::size_t platz = Platz(spalte, zeile);
+    if (m_Wartet[platz])
+        return ZellenText(m_Zahlen[platz], m_Trenner);
+    return m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
-    m_Tabelle.at(static_cast<std::size_t>(zeile)).at(static_cast<std::size_t>(spalte)) = text;
+    const std::size_t platz = Platz(spalte, zeile);
+    m_Wartet[platz] = 0;
+    m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] = text;
+}
+
+void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
+    const std::size_t platz = Platz(spalte, zeile);
+    m_Wartet[platz] = 1;
+    m_Zahlen[platz] = zahl;
+}
+
+void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {
+    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz) {
+        if (!m_Wartet[platz])
+            continue;
+        m_Tabelle[platz / Spalten][platz % Spalten] = ZellenText(m_Zahlen[platz], m_Trenner);
+        m_Wartet[platz] = 0;
+    }
+}
+
+const std::vector<std::vector<std::string>>& TStapelFenster::Tabelle() const {
+    ZahlenFormatieren(0, m_Tabelle.size());
+    return m_Tabelle;
+}
+
+const std::vector<std::string>& TStapelFenster::Summenzeile() const {
+    ZahlenFormatieren(m_Tabelle.size() - 1, m_Tabelle.size());
+    return m_Tabelle.back();
 }

@@ -41,8 +41,10 @@ public:
     void Rechnen(const TFallEingabe& fall);
 
     TListe Liste() const { return m_Liste; }
-    const std::vector<std::vector<std::string>>& Tabelle() const { return m_Tabelle; }
-    const std::vector<std::string>& Summenzeile() const { return m_Tabelle.back(); }
+    // The table's texts. The pass's figures become text only when asked for: a CSV line needs
+    // the sums row alone, and formatting every cell of every case would cost most of the run.
+    const std::vector<std::vector<std::string>>& Tabelle() const;
+    const std::vector<std::string>& Summenzeile() const;
     const std::string& Feld(TFeld feld) const { return m_Felder[static_cast<int>(feld)]; }
     const std::string& PreisText() const { return m_Preis; }
     const std::string& Beschriftung() const { return m_Beschriftung; }
@@ -61,6 +63,7 @@ public:
     int Zeilenzahl() const override { return static_cast<int>(m_Tabelle.size()); }
     std::string Zelle(int spalte, int zeile) const override;
     void SetzeZelle(int spalte, int zeile, const std::string& text) override;
+    void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) override;
     std::optional<double> Preis() const override { return m_PreisWert; }
     void Informationsdialog(const std::string& text) override;
     void Meldung(const std::string& text) override { m_Meldungen.push_back(text); }
@@ -68,16 +71,25 @@ public:
 private:
     void EingabenPruefen();
     void ZuGrosseErgebnisseVerwerfen();
+    // Turns the figures still waiting in rows [von, bis) into their texts.
+    void ZahlenFormatieren(std::size_t von, std::size_t bis) const;
+    std::size_t Platz(int spalte, int zeile) const;
 
     std::string m_Trenner;
     TListe m_Liste = TListe::Luft;
-    std::vector<std::vector<std::string>> m_Tabelle; // [zeile][spalte]
+    // [zeile][spalte]; a cell whose figure still waits holds no text yet.
+    mutable std::vector<std::vector<std::string>> m_Tabelle;
+    // Per cell (zeile * Spalten + spalte): whether its figure in m_Zahlen still waits.
+    mutable std::vector<char> m_Wartet;
+    std::vector<TZellenZahl> m_Zahlen;
     std::string m_Felder[4];
     std::string m_Preis;
     std::optional<double> m_PreisWert;
     std::string m_Beschriftung;
     std::vector<std::string> m_Meldungen;
     TDurchlaufWerte m_Werte;
+    // Whether the table holds the headings and names of m_Liste.
+    bool m_Eingerichtet = false;
     bool m_VolumenstromVerworfen = false;
     bool m_MitKonkurrenz = false;
     TEingabemodus m_Modus;

@@ -1,8 +1,11 @@
 #include "Zahlen.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -49,7 +52,43 @@ INSTANTIATE_TEST_SUITE_P(
                       TDoubleFall{"nan", ",", Keine}, TDoubleFall{"0x1A", ",", Keine},
                       TDoubleFall{"abc", ",", Keine}, TDoubleFall{"12a", ",", Keine},
                       TDoubleFall{"0,1", ",", 0.1},
-                      TDoubleFall{"0000000000000000000000000000012,5", ",", 12.5}));
+                      TDoubleFall{"0000000000000000000000000000012,5", ",", 12.5},
+                      // Around the quick reading's limits: 2^53 and one beyond, 16 and 17
+                      // digits, a negative zero.
+                      TDoubleFall{"9007199254740992", ",", 9007199254740992.0},
+                      TDoubleFall{"9007199254740993", ",", 9007199254740992.0},
+                      TDoubleFall{"0,1234567890123456", ",", 0.1234567890123456},
+                      TDoubleFall{"0,12345678901234567", ",", 0.12345678901234567},
+                      TDoubleFall{"-0", ",", -0.0}, TDoubleFall{"-,5", ",", -0.5}));
+
+// Plain decimals as tables hold them, of every length up to 17 digits and every place of the
+// separator, read as from_chars reads the same digits with a point: the same double, bit for
+// bit.
+TEST(TDezimalzahlZufall, WieFromChars) {
+    std::uint64_t zustand = 20261218;
+    auto naechste = [&zustand] {
+        zustand = zustand * 6364136223846793005u + 1442695040888963407u;
+        return zustand >> 33;
+    };
+    for (int fall = 0; fall < 200000; ++fall) {
+        const auto laenge = 1 + naechste() % 17;
+        std::string ziffern;
+        for (std::uint64_t i = 0; i < laenge; ++i)
+            ziffern.push_back(static_cast<char>('0' + naechste() % 10));
+        const auto komma = naechste() % (laenge + 1);
+        const std::string vorne = ziffern.substr(0, komma);
+        const std::string hinten = ziffern.substr(komma);
+        const std::string zeichen = naechste() % 4 == 0 ? "-" : "";
+        const std::string deutsch = zeichen + vorne + (hinten.empty() ? "" : "," + hinten);
+        const std::string mitPunkt = zeichen + vorne + (hinten.empty() ? "" : "." + hinten);
+        double erwartet = 0.0;
+        std::from_chars(mitPunkt.data(), mitPunkt.data() + mitPunkt.size(), erwartet);
+        const auto gelesen = TextZuDouble(deutsch, ",");
+        ASSERT_TRUE(gelesen.has_value()) << deutsch;
+        ASSERT_EQ(std::signbit(*gelesen), std::signbit(erwartet)) << deutsch;
+        ASSERT_EQ(*gelesen, erwartet) << deutsch;
+    }
+}
 
 struct TIntFall {
     const char* Text;
