@@ -142,6 +142,7 @@ struct TDurchlaufWerte {
     // computed and the results show "-"), and notes that ask for no box.
     std::vector<TEingabefehler> Fehler;
     std::vector<std::string> Hinweise;
+    bool Genau = false; // computed in the mode: every concentration above 0 counted
 };
 
 // The calculation pass: rereads flow, carbon mass, price and concentrations, recomputes

@@ -32,6 +32,7 @@ void ErgebnisseStreichen(TBerechnungsFenster& fenster, int zeilen) {
 
 TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
     TDurchlaufWerte werte;
+    werte.Genau = true;
     const std::string trenner = fenster.Dezimaltrenner();
     const int zeilen = fenster.Zeilenzahl();
     for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
@@ -105,7 +106,8 @@ TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemod
     auto signifikantOderStrich = [&](double wert) {
         return stromNegativ ? std::string(Strich) : FormatSignifikant(2, wert, trenner);
     };
-    double summeKonzentration = 0.0;
+    double summeKonzentration = 0.0; // in the unit typed in, for the table
+    double summeInListe = 0.0;       // in the list's unit, as every returned concentration
     double summeFracht = 0.0;
     double summeVerbrauch = 0.0;
     for (int i = 1; i <= AnzahlStoffe; ++i) {
@@ -129,6 +131,7 @@ TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemod
         ergebnis.Beladung = stoff.Beladung;
         ergebnis.Verbrauch = stoff.Verbrauch;
         summeKonzentration += angezeigt[static_cast<std::size_t>(i) - 1];
+        summeInListe += stoff.Konzentration;
         summeFracht += stoff.Fracht;
         summeVerbrauch += stoff.Verbrauch;
     }
@@ -139,7 +142,7 @@ TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemod
     fenster.SetzeZelle(SpalteFracht, summenzeile, signifikantOderStrich(summeFracht));
     fenster.SetzeZelle(SpalteBeladung, summenzeile, "- - - - -");
     fenster.SetzeZelle(SpalteVerbrauch, summenzeile, signifikantOderStrich(summeVerbrauch));
-    werte.SummeKonzentration = summeKonzentration;
+    werte.SummeKonzentration = summeInListe;
     if (!stromNegativ) {
         werte.SummeFracht = summeFracht;
         werte.SummeVerbrauch = summeVerbrauch;

@@ -421,12 +421,13 @@ struct TGueltige {
 
 // Nothing where a concentration is not finite or the constants of a substance taken do not
 // suit the model.
-std::optional<TGueltige> GueltigeStoffe(std::span<const TKonkurrenzEingabe> stoffe) {
+std::optional<TGueltige> GueltigeStoffe(std::span<const TKonkurrenzEingabe> stoffe,
+                                        double schwelle = Berechnungsschwelle) {
     TGueltige gueltig;
     for (const auto& stoff : stoffe) {
         if (!Endlich(stoff.Konzentration))
             return std::nullopt;
-        if (stoff.Konzentration <= Berechnungsschwelle)
+        if (stoff.Konzentration <= schwelle)
             continue;
         const auto m = Molar(stoff);
         if (!m)
@@ -592,10 +593,17 @@ std::optional<std::vector<double>> IastBeladungen(std::span<const TKonkurrenzEin
 
 std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe> stoffe,
                                               double volumenstrom, double akInhalt, double holdup) {
+    return KonkurrenzAb(Berechnungsschwelle, stoffe, volumenstrom, akInhalt, holdup);
+}
+
+std::optional<TKonkurrenzErgebnis> KonkurrenzAb(double schwelle,
+                                                std::span<const TKonkurrenzEingabe> stoffe,
+                                                double volumenstrom, double akInhalt,
+                                                double holdup) {
     if (!Endlich(volumenstrom) || volumenstrom <= 0.0 || !Endlich(akInhalt) || akInhalt < 0.0 ||
         !Endlich(holdup) || holdup < 0.0)
         return std::nullopt;
-    const auto gueltig = GueltigeStoffe(stoffe);
+    const auto gueltig = GueltigeStoffe(stoffe, schwelle);
     if (!gueltig || gueltig->Eingaben.empty())
         return std::nullopt;
     const auto bett = ZonenBauen(*gueltig, holdup);
@@ -634,9 +642,11 @@ std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFen
     const std::string trenner = fenster.Dezimaltrenner();
     const auto volumenstrom = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner);
     const auto akInhalt = TextZuInteger(fenster.FeldText(TFeld::AKInhalt));
-    if (!volumenstrom || !akInhalt)
+    if (!volumenstrom || !akInhalt || !durchlauf.Fehler.empty())
         return std::nullopt;
-    return Konkurrenz(KonkurrenzEingaben(durchlauf), *volumenstrom, *akInhalt);
+    // In the exact input mode every concentration above 0 took part in the pass.
+    return KonkurrenzAb(durchlauf.Genau ? 0.0 : Berechnungsschwelle, KonkurrenzEingaben(durchlauf),
+                        *volumenstrom, *akInhalt);
 }
 
 std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster) {

@@ -65,6 +65,11 @@ inline constexpr const char* KonkurrenzHinweis =
 std::optional<TKonkurrenzErgebnis> Konkurrenz(std::span<const TKonkurrenzEingabe> stoffe,
                                               double volumenstrom, double akInhalt,
                                               double holdup = 0.0);
+// The same, taking every substance above `schwelle` (0 for a pass in the exact input mode).
+std::optional<TKonkurrenzErgebnis> KonkurrenzAb(double schwelle,
+                                                std::span<const TKonkurrenzEingabe> stoffe,
+                                                double volumenstrom, double akInhalt,
+                                                double holdup = 0.0);
 
 // A pass's substances with their constants, molar masses and rounded concentrations; a
 // substance whose molar mass is not known (0: an own entry without formula or typed mass) is
@@ -78,7 +83,8 @@ std::vector<TKonkurrenzEingabe> KonkurrenzEingaben();
 
 // The figures for a window's pass: the pass's rounded concentrations, the flow and the carbon
 // mass as the window's fields hold them, no hold-up. Nothing where either field holds no
-// number (the pass then computed nothing, or with a stand-in flow the window has not shown).
+// number (the pass then computed nothing, or with a stand-in flow the window has not shown),
+// or where a pass in the exact input mode found a faulty input.
 std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster,
                                                            const TDurchlaufWerte& durchlauf);
 // The same for the last pass that ran, over whichever window.

@@ -21,7 +21,29 @@ std::string EigeneFormOderKuerzeste(const std::string& eigene, double wert,
     return KuerzesterText(wert, trenner);
 }
 
+// A lab notation's text with the decimal separator of its limit exchanged; blanks around it
+// left out.
+std::string MitTrenner(std::string_view text, std::string_view von, std::string_view nach) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::string ergebnis(text);
+    // Only a limit ("< 0,5") has a number; "n.n." keeps its dots.
+    if (ergebnis.empty() || ergebnis.front() != '<')
+        return ergebnis;
+    if (const auto stelle = ergebnis.find(von); !von.empty() && stelle != std::string::npos)
+        ergebnis.replace(stelle, von.size(), nach);
+    return ergebnis;
+}
+
 } // namespace
+
+TEingabemodus EingabemodusDesFalls(const TFall& fall) {
+    if (!fall.Genau)
+        return {};
+    return {true, fall.Genau->Laborwert, fall.Genau->Einheit, {}};
+}
 
 bool IstWasser(TListe liste) {
     return ListenBeschreibung(liste).Medium == TMedium::Wasser;
@@ -70,10 +92,18 @@ TFallTexte FallAlsTexte(const TFall& fall, std::string_view trenner) {
         EigeneFormOderKuerzeste(FormatPreis(fall.Preis, trenner), fall.Preis, trenner);
     for (const double wert : KonzentrationenDerListe(fall))
         texte.Konzentrationen.push_back(KuerzesterText(wert, trenner));
+    if (fall.Genau) {
+        const std::vector<std::string> namen = StoffNamen(fall.Liste);
+        for (const TLaborangabe& angabe : fall.Genau->Laborangaben)
+            for (std::size_t i = 0; i < namen.size(); ++i)
+                if (namen[i] == angabe.Stoff)
+                    texte.Konzentrationen[i] = MitTrenner(angabe.Text, ".", trenner);
+    }
     return texte;
 }
 
-std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, TListe liste) {
+std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, TListe liste,
+                                            const TEingabemodus& modus) {
     const std::string trenner = fenster.Dezimaltrenner();
     TFall fall;
     fall.Liste = liste;
@@ -91,6 +121,24 @@ std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, 
     fall.Preis = *preis;
 
     const std::vector<std::string> namen = StoffNamen(liste);
+    if (modus.Genau) {
+        fall.Genau = TFallGenau{modus.Laborwert, modus.Einheit, {}};
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            const std::string text = fenster.Zelle(Tabellenform::SpalteKonzentration,
+                                                   Tabellenform::Stoffzeile(static_cast<int>(i)));
+            const TGelesenerWert gelesen = KonzentrationLesen(text, trenner, TLaborwert::Grenze);
+            if (!gelesen.Wert)
+                return u"Die Konzentration von %1 ist keine Zahl und keine Laborangabe."_s.arg(
+                    QString::fromStdString(namen[i]));
+            if (gelesen.Laborwert) {
+                fall.Genau->Laborangaben.push_back({namen[i], MitTrenner(text, trenner, ".")});
+                fall.Konzentrationen.push_back({namen[i], 0.0});
+            } else {
+                fall.Konzentrationen.push_back({namen[i], *gelesen.Wert});
+            }
+        }
+        return fall;
+    }
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const auto wert = TextZuDouble(fenster.Zelle(Tabellenform::SpalteKonzentration,
                                                      Tabellenform::Stoffzeile(static_cast<int>(i))),

@@ -22,6 +22,23 @@ struct TKonzentration {
     bool operator==(const TKonzentration&) const = default;
 };
 
+// A concentration cell of a case in the exact input mode that holds a lab notation ("<BG",
+// "< 0.5"), kept as typed with "." as decimal separator.
+struct TLaborangabe {
+    std::string Stoff;
+    std::string Text;
+    bool operator==(const TLaborangabe&) const = default;
+};
+
+// What a case saved in the exact input mode carries beside its numbers: what "< x" counts as,
+// the unit its concentrations are in, and the cells that hold a lab notation.
+struct TFallGenau {
+    TLaborwert Laborwert = TLaborwert::Null;
+    std::string Einheit; // empty for the list's unit
+    std::vector<TLaborangabe> Laborangaben;
+    bool operator==(const TFallGenau&) const = default;
+};
+
 struct TFall {
     TListe Liste = TListe::Luft; // the medium follows from the list: air or water
     double Volumenstrom = 100.0; // m³/h
@@ -34,6 +51,9 @@ struct TFall {
     // An own list: its definition and that of the own entries it names, carried so that the
     // case computes the same where the user's library lacks them. `Liste` is then its row.
     std::optional<TEigeneListe> EigeneListe;
+    // Only for a case in the exact input mode: its concentrations are then in Genau->Einheit,
+    // taken as typed, and a substance with a lab notation has the concentration 0 here.
+    std::optional<TFallGenau> Genau;
     bool operator==(const TFall&) const = default;
 };
 
@@ -66,4 +86,10 @@ std::string KuerzesterText(double wert, std::string_view dezimaltrenner);
 // The case a window holds after a pass: flow and carbon mass from their fields, the price the
 // pass used, the concentrations from the table. A field that holds no number gives a German
 // message naming it instead.
-std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, TListe liste);
+// In the exact input mode (`modus.Genau`) the case records the mode, and the concentrations are
+// read as the mode reads them.
+std::variant<TFall, QString> FallAusFenster(const TBerechnungsFenster& fenster, TListe liste,
+                                            const TEingabemodus& modus = {});
+
+// The mode a case is to be shown in: off for a case without TFall::Genau.
+TEingabemodus EingabemodusDesFalls(const TFall& fall);

@@ -218,10 +218,80 @@ std::variant<TProjektdaten, QString> ProjektLesen(const QJsonValue& wert) {
     return projekt;
 }
 
+// What "< x" counts as, by its name in the file.
+const std::pair<TLaborwert, const char*> Laborwertnamen[] = {
+    {TLaborwert::Null, "0"},
+    {TLaborwert::HalbeGrenze, "halbe_grenze"},
+    {TLaborwert::Grenze, "grenze"}};
+
+// The exact input mode's block; empty (and so not written) for a case without it.
+QJsonObject GenauAlsJson(const TFall& fall) {
+    if (!fall.Genau)
+        return {};
+    QJsonArray angaben;
+    for (const TLaborangabe& angabe : fall.Genau->Laborangaben)
+        angaben.append(QJsonObject{{S(JS::Stoff), QString::fromStdString(angabe.Stoff)},
+                                   {S(JS::Genau::Text), QString::fromStdString(angabe.Text)}});
+    QString laborwert;
+    for (const auto& [wert, name] : Laborwertnamen)
+        if (wert == fall.Genau->Laborwert)
+            laborwert = Q(name);
+    return {{S(JS::Genau::Laborwert), laborwert},
+            {S(JS::Genau::Einheit),
+             QString::fromStdString(Eingabeeinheit(
+                 {true, fall.Genau->Laborwert, fall.Genau->Einheit, {}}, fall.Liste))},
+            {S(JS::Genau::Laborangaben), angaben}};
+}
+
+std::optional<QString> GenauLesen(const QJsonValue& block, TFall& fall) {
+    const QString name = S(JS::Genau::Block);
+    if (!block.isObject())
+        return u"Der Eintrag „%1“ muss ein Objekt sein."_s.arg(name);
+    TLeser leser(block.toObject());
+    const QString laborwert = leser.Text(S(JS::Genau::Laborwert));
+    const QString einheit = leser.Text(S(JS::Genau::Einheit));
+    const QJsonValue angaben = leser.Wert(S(JS::Genau::Laborangaben));
+    if (leser.Fehler)
+        return u"%1: %2"_s.arg(name, *leser.Fehler);
+    TFallGenau genau;
+    bool bekannt = false;
+    for (const auto& [wert, text] : Laborwertnamen)
+        if (laborwert == Q(text)) {
+            genau.Laborwert = wert;
+            bekannt = true;
+        }
+    if (!bekannt)
+        return u"%1: „%2“ gibt es nicht; erlaubt sind „0“, „halbe_grenze“ und „grenze“."_s.arg(
+            name, laborwert);
+    if (!EinheitPasst(einheit.toStdString(), fall.Liste))
+        return u"%1: Die Einheit „%2“ passt nicht zur Liste „%3“."_s.arg(name, einheit,
+                                                                         Q(ListenName(fall.Liste)));
+    genau.Einheit = einheit.toStdString();
+    if (!angaben.isArray())
+        return u"%1: „%2“ muss eine Liste sein."_s.arg(name, S(JS::Genau::Laborangaben));
+    const std::vector<std::string> namen = StoffNamen(fall.Liste);
+    for (const QJsonValue eintrag : angaben.toArray()) {
+        TLeser angabe(eintrag.toObject());
+        const std::string stoff = angabe.Text(S(JS::Stoff)).toStdString();
+        const std::string text = angabe.Text(S(JS::Genau::Text)).toStdString();
+        if (!eintrag.isObject() || angabe.Fehler)
+            return u"%1: Jede Laborangabe braucht „stoff“ und „text“."_s.arg(name);
+        if (std::find(namen.begin(), namen.end(), stoff) == namen.end())
+            return u"%1: Die Liste kennt den Stoff „%2“ nicht."_s.arg(
+                name, QString::fromStdString(stoff));
+        const TGelesenerWert gelesen = KonzentrationLesen(text, ".", TLaborwert::Grenze);
+        if (!gelesen.Laborwert || !gelesen.Wert)
+            return u"%1: „%2“ ist keine Laborangabe."_s.arg(name, QString::fromStdString(text));
+        genau.Laborangaben.push_back({stoff, text});
+    }
+    fall.Genau = std::move(genau);
+    return std::nullopt;
+}
+
 } // namespace
 
 int NoetigeFallVersion(const TFall& fall) {
-    if (HatProjekt(fall) || fall.EigeneListe)
+    if (HatProjekt(fall) || fall.EigeneListe || fall.Genau)
         return 2;
     return 1;
 }
@@ -288,6 +358,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         {JS::Projekt::Block, ProjektBlock(fall)},
         {JS::EigeneStoffe, eigeneStoffe},
         {JS::EigeneListe, eigeneListe},
+        {JS::Genau::Block, GenauAlsJson(fall)},
         {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
@@ -408,6 +479,10 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
             return *fehler;
         if (!std::get<TProjektdaten>(gelesen).Leer())
             fall.Projekt = std::get<TProjektdaten>(gelesen);
+    }
+    if (objekt.contains(S(JS::Genau::Block))) {
+        if (auto fehler = GenauLesen(objekt.value(S(JS::Genau::Block)), fall))
+            return *fehler;
     }
     return fall;
 }

@@ -85,3 +85,17 @@ namespace JsonSchluessel {
 inline constexpr const char* EigeneStoffe = "eigene_stoffe";
 inline constexpr const char* EigeneListe = "eigene_liste";
 } // namespace JsonSchluessel
+
+// The exact input mode in a case file.
+namespace JsonSchluessel {
+// The exact input mode in a case file: what "< x" counts as, the unit of the concentrations
+// and the cells that hold a lab notation.
+namespace Genau {
+inline constexpr const char* Block = "genaue_eingabe";
+inline constexpr const char* Laborwert = "laborwert";
+inline constexpr const char* Einheit = "einheit";
+inline constexpr const char* Laborangaben = "laborangaben";
+inline constexpr const char* Text = "text";
+} // namespace Genau
+
+} // namespace JsonSchluessel

@@ -291,6 +291,8 @@ private:
     // After a click on an already checked medium or list button while an own list is shown:
     // back to the button's list.
     void AuswahlZurueck(const std::function<void()>& handler);
+    // The mode a case from a file is shown in: its own, or off for a case saved without it.
+    void GenauAusFall(const TFall& fall);
     void FallAblageEinrichten();
     void ZuletztGeoeffnetZeigen();
     void ZuletztGeoeffnetWaehlen(const QString& datei);

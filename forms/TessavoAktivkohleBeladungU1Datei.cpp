@@ -299,6 +299,7 @@ void TForm1::FallAnwenden(const TFall& fall) {
 
         if (fall.EigeneListe)
             m_EigeneDefinition = fall.EigeneListe;
+        GenauAusFall(fall);
         ListeWaehlen(fall.Liste);
         const TFallTexte texte = FallAlsTexte(fall, Dezimaltrenner());
         EditEinheitspreis->setText(QString::fromStdString(texte.Einheitspreis));
@@ -347,7 +348,7 @@ QString TForm1::FallDialogName() const {
 // Unsaved changes.
 
 std::variant<TFall, QString> TForm1::FensterFall() const {
-    std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
     if (TFall* wert = std::get_if<TFall>(&fall)) {
         wert->Projekt = m_Projekt;
         // An own list goes with its definition, so that the case computes the same elsewhere.

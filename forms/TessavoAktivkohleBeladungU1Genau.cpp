@@ -208,6 +208,14 @@ void TForm1::EingabefehlerZeigen() {
         StringGrid1->viewport()->update();
     }
 
+    // The open editor of a concentration cell covers the cell's frame: it gets one of its own.
+    const QModelIndex aktuell = StringGrid1->currentIndex();
+    if (auto* editor = qobject_cast<QLineEdit*>(StringGrid1->indexWidget(aktuell))) {
+        Markieren(editor, aktuell.column() == Tabellenform::SpalteKonzentration
+                              ? Zellfehler(aktuell.row())
+                              : QString());
+    }
+
     QString status;
     if (!m_Durchlauf.Fehler.empty()) {
         status = QString::fromStdString(m_Durchlauf.Fehler.front().Grund);
@@ -261,4 +269,21 @@ bool TForm1::BenanntEinfuegen(const QString& text) {
     // The values go through the pass as typed ones do.
     BitBtnBerechnenClick();
     return true;
+}
+
+void TForm1::GenauAusFall(const TFall& fall) {
+    const TEingabemodus modus = EingabemodusDesFalls(fall);
+    m_Einstellungen.GenaueEingabe = modus.Genau ? 1 : 0;
+    if (modus.Genau) {
+        m_Einstellungen.Laborwert = static_cast<std::int32_t>(modus.Laborwert);
+        const TMedium medium = ListenBeschreibung(fall.Liste).Medium;
+        const std::vector<std::string> einheiten = EinheitenDesMediums(medium);
+        const auto platz =
+            std::find(einheiten.begin(), einheiten.end(), Eingabeeinheit(modus, fall.Liste)) -
+            einheiten.begin();
+        if (platz < std::ssize(einheiten))
+            (medium == TMedium::Luft ? m_Einstellungen.EinheitLuft
+                                     : m_Einstellungen.EinheitWasser) = static_cast<int>(platz);
+    }
+    GenauAuswahlZeigen();
 }

@@ -49,7 +49,8 @@ inline constexpr std::array<TEinstellung, 8> EinstellungsTabelle{{
 }};
 
 // Values kept only by users who changed them: written when they differ from their start value
-// or are stored already (so that switching back is stored too), read like the eight above.
+// or are stored already (so that switching back reaches a registry value written before; the
+// file is written whole and simply loses it), read like the eight above.
 inline constexpr std::array<TEinstellung, 4> ZusatzEinstellungen{{
     {"GenaueEingabe", &TEinstellungswerte::GenaueEingabe},
     {"Laborwert", &TEinstellungswerte::Laborwert},

@@ -48,6 +48,14 @@ Optionen:
                          eigenen Listen stehen in der Spalte "Liste" zur Wahl, ihre
                          Stoffe als Spalten. Ohne diese Option liest das Programm
                          keine Stoffbibliothek, auch nicht die des Benutzers.
+  -g, --genau          genaue Eingabe (Laborwerte): Konzentrationen wie angegeben (ohne
+                         Runden, berechnet ab über 0), Laborangaben "< x", "<BG",
+                         "n.n." und "n.b."; je Stoffspalte eine Einheit in eckigen
+                         Klammern, etwa "Benzol [mg/l]" (Wasser: µg/l, mg/l, ng/l;
+                         Luft: mg/m³, µg/m³, ppm); leere oder fehlerhafte Eingaben,
+                         auch ein leerer Preis, geben keine Ergebnisse
+  --laborwert WERT     was "< x" mit --genau zählt: 0 (Vorgabe), halb (x/2) oder
+                         grenze (x)
   -h, --help           diese Hilfe zeigen
   -v, --version        die Version zeigen
 
@@ -82,6 +90,7 @@ struct TAufruf {
     TFormat Format = TFormat::Csv;
     bool Konkurrenz = false;
     std::string Stoffe;               // the library file named by --stoffe; empty for none
+    TEingabemodus Modus;              // the exact input mode, off unless asked for
     std::vector<std::string> Dateien; // "-" for standard input
     bool Hilfe = false;
     bool Version = false;
@@ -111,6 +120,28 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             }
             if (aufruf.Stoffe.empty()) {
                 aufruf.Fehler = "Die Option " + arg + " braucht eine Stoffbibliothek (Datei)";
+                return aufruf;
+            }
+        } else if (arg == "-g" || arg == "--genau") {
+            aufruf.Modus.Genau = true;
+        } else if (arg == "--laborwert" || arg.starts_with("--laborwert=")) {
+            std::string wert;
+            if (arg.starts_with("--laborwert=")) {
+                wert = arg.substr(12);
+            } else if (i + 1 < argumente.size()) {
+                wert = argumente[++i];
+            } else {
+                aufruf.Fehler = "Die Option " + arg + " braucht einen Wert (0, halb, grenze)";
+                return aufruf;
+            }
+            if (wert == "0") {
+                aufruf.Modus.Laborwert = TLaborwert::Null;
+            } else if (wert == "halb") {
+                aufruf.Modus.Laborwert = TLaborwert::HalbeGrenze;
+            } else if (wert == "grenze") {
+                aufruf.Modus.Laborwert = TLaborwert::Grenze;
+            } else {
+                aufruf.Fehler = "Unbekannter Laborwert \"" + wert + "\": 0, halb oder grenze";
                 return aufruf;
             }
         } else if (arg == "-f" || arg == "--format" || arg.starts_with("--format=")) {
@@ -319,7 +350,7 @@ void TStapelLauf::Falldatei(const std::string& datei, std::string_view vorlauf,
         EingabeFehler(datei, *fehlerText);
         return;
     }
-    TStapelFenster fenster(m_Dialekt->Dezimaltrenner, MitKonkurrenz(m_Aufruf));
+    TStapelFenster fenster(m_Dialekt->Dezimaltrenner, MitKonkurrenz(m_Aufruf), m_Aufruf.Modus);
     fenster.Rechnen(m_Fall.Eingabe);
     FallAusgeben(datei, &fenster);
 }
@@ -340,7 +371,7 @@ void TStapelLauf::Tabelle(const std::string& datei, std::string_view vorlauf, st
         EingabeFehler(datei, "Kopfzeile: Anführungszeichen nicht geschlossen");
         return;
     }
-    const TKopfErgebnis kopf = KopfLesen(m_Felder);
+    const TKopfErgebnis kopf = KopfLesen(m_Felder, m_Aufruf.Modus.Genau);
     if (!kopf.Fehler.empty()) {
         EingabeFehler(datei, "Kopfzeile: " + kopf.Fehler);
         return;
@@ -352,7 +383,7 @@ void TStapelLauf::Tabelle(const std::string& datei, std::string_view vorlauf, st
         return;
     }
 
-    TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(m_Aufruf));
+    TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(m_Aufruf), m_Aufruf.Modus);
     m_Fall.Quelle = datei == "-" ? std::string() : datei;
     while (leser.Lesen(m_Felder)) {
         m_Fall.Zeile = leser.Zeile();

@@ -99,7 +99,7 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
 
 } // namespace
 
-TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
+TKopfErgebnis KopfLesen(const std::vector<std::string>& felder, bool genau) {
     TKopfErgebnis ergebnis;
     bool gefunden[std::size(Eingabespalten)] = {};
     // Spreadsheets write empty columns after the last used one ("a;b;;"): they are no columns.
@@ -124,6 +124,27 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder) {
             gefunden[e] = true;
             spalte.Art = Eingabespalten[e].Art;
             bekannt = true;
+        }
+        if (!bekannt && genau && spalte.Kopf.ends_with(']')) {
+            // "Benzol [mg/l]": the name before the bracket, the unit inside it.
+            const std::size_t klammer = spalte.Kopf.rfind('[');
+            if (klammer != std::string::npos) {
+                spalte.Einheit = std::string(
+                    OhneRand(std::string_view(spalte.Kopf)
+                                 .substr(klammer + 1, spalte.Kopf.size() - klammer - 2)));
+                spalte.Kopf =
+                    std::string(OhneRand(std::string_view(spalte.Kopf).substr(0, klammer)));
+                bool einheitBekannt = false;
+                for (const TMedium medium : AlleMedien)
+                    for (const std::string& einheit : EinheitenDesMediums(medium))
+                        einheitBekannt = einheitBekannt || einheit == spalte.Einheit;
+                if (!einheitBekannt) {
+                    ergebnis.Fehler = "Spalte " + Angefuehrt(spalte.Kopf) + ": Einheit " +
+                                      Angefuehrt(spalte.Einheit) +
+                                      " unbekannt (µg/l, mg/l, ng/l, mg/m³, µg/m³ oder ppm)";
+                    return ergebnis;
+                }
+            }
         }
         if (!bekannt) {
             spalte.Platz.assign(std::size(AlleListen), -1);
@@ -217,6 +238,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
 
     const auto platzIn = static_cast<std::size_t>(eingabe.Liste);
     eingabe.Konzentrationen.assign(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)), "0");
+    eingabe.Einheiten.assign(eingabe.Konzentrationen.size(), std::string());
     for (std::size_t i = 0; i < spalten; ++i) {
         const TEingabeSpalte& spalte = kopf.Spalten[i];
         if (spalte.Art != TEingabeSpalte::TArt::Stoff)
@@ -226,7 +248,14 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
             continue;
         const int platz = spalte.Platz[platzIn];
         if (platz >= 0) {
+            if (!spalte.Einheit.empty() && !EinheitPasst(spalte.Einheit, eingabe.Liste)) {
+                fall.Meldungen.push_back("Einheit " + Angefuehrt(spalte.Einheit) + " von " +
+                                         Angefuehrt(spalte.Kopf) + " passt nicht zur Liste " +
+                                         ListenBeschreibung(eingabe.Liste).Name);
+                return;
+            }
             eingabe.Konzentrationen[static_cast<std::size_t>(platz)] = felder[i];
+            eingabe.Einheiten[static_cast<std::size_t>(platz)] = spalte.Einheit;
             continue;
         }
         // A zero in the column of another list's substance is no measurement either.

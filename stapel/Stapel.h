@@ -15,6 +15,9 @@ struct TEingabeSpalte {
     enum class TArt { Name, Medium, Liste, Volumenstrom, AKInhalt, Preis, Stoff };
     TArt Art = TArt::Stoff;
     std::string Kopf; // as the header names it
+    // The unit a substance column names after its name ("Benzol [mg/l]"), in the exact input
+    // mode only; empty for none.
+    std::string Einheit;
     // For a substance: its place in each list of the list table (indexed by TListe), or -1
     // where it is missing.
     std::vector<int> Platz;
@@ -30,7 +33,8 @@ struct TKopfErgebnis {
     TKopf Kopf;
     std::string Fehler;
 };
-TKopfErgebnis KopfLesen(const std::vector<std::string>& felder);
+// With `genau` (the exact input mode) a substance column may name its unit in brackets.
+TKopfErgebnis KopfLesen(const std::vector<std::string>& felder, bool genau = false);
 
 // One case of the input, as read, before it is computed.
 struct TStapelFall {

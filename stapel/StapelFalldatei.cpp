@@ -46,6 +46,11 @@ std::optional<std::string> FalldateiLesen(const std::string& datei, std::string_
     fall.Eingabe.AKInhalt = texte.AKInhalt;
     fall.Eingabe.Preis = texte.Einheitspreis;
     fall.Eingabe.Konzentrationen = texte.Konzentrationen;
+    // A case saved in the exact input mode is computed in it, whatever the program was told.
+    fall.Eingabe.Einheiten.clear();
+    fall.Eingabe.Modus.reset();
+    if (fallWerte.Genau)
+        fall.Eingabe.Modus = EingabemodusDesFalls(fallWerte);
     fall.Meldungen.clear();
     fall.Berechenbar = true;
     return std::nullopt;

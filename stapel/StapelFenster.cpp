@@ -2,6 +2,7 @@
 
 #include "Zahlen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -30,8 +31,9 @@ bool Endlich(const std::optional<long double>& wert) {
 }
 } // namespace
 
-TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz)
-    : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz) {}
+TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz, TEingabemodus modus)
+    : m_Trenner(std::move(dezimaltrenner)), m_MitKonkurrenz(mitKonkurrenz),
+      m_Modus(std::move(modus)) {}
 
 void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     if (m_Eingerichtet && m_Liste == fall.Liste) {
@@ -75,7 +77,29 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
             m_Meldungen.emplace_back(PreisFehlertext);
     }
 
-    m_Werte = BerechnungsDurchlauf(*this);
+    if (fall.Modus || m_Modus.Genau) {
+        TEingabemodus modus = fall.Modus ? *fall.Modus : m_Modus;
+        if (!fall.Modus) {
+            // A column without a unit is in the list's; where every column names the same
+            // unit, the case is in it, as a window set to that unit shows it.
+            const std::string eigene = Listeneinheit(fall.Liste);
+            modus.StoffEinheiten = fall.Einheiten;
+            for (std::string& einheit : modus.StoffEinheiten)
+                if (einheit.empty())
+                    einheit = eigene;
+            const auto& e = modus.StoffEinheiten;
+            if (!e.empty() && std::all_of(e.begin(), e.end(),
+                                          [&](const std::string& x) { return x == e.front(); }))
+                modus.Einheit = e.front();
+        }
+        m_Werte = BerechnungsDurchlauf(*this, modus);
+        // The window marks these; here they are the case's messages.
+        for (const TEingabefehler& fehler : m_Werte.Fehler)
+            m_Meldungen.push_back(fehler.Grund);
+        m_Meldungen.insert(m_Meldungen.end(), m_Werte.Hinweise.begin(), m_Werte.Hinweise.end());
+    } else {
+        m_Werte = BerechnungsDurchlauf(*this);
+    }
 
     if (m_VolumenstromVerworfen) {
         // The pass went on with a stand-in flow; none of what it computed belongs to this

@@ -21,13 +21,20 @@ struct TFallEingabe {
     std::string Preis; // empty: no price given
     // The concentration cells in the order of the list; missing cells hold "0".
     std::vector<std::string> Konzentrationen;
+    // In the exact input mode: the unit of each cell, in the same order (empty: the case's);
+    // and the mode a case file was saved in, which then goes before the program's own.
+    std::vector<std::string> Einheiten;
+    std::optional<TEingabemodus> Modus;
 };
 
 class TStapelFenster : public TBerechnungsFenster {
 public:
     // With `mitKonkurrenz` each pass is followed by the competitive model, as the window's
     // "Durchbruchsreihenfolge" follows it; without, nothing of it is computed.
-    explicit TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz = false);
+    // `modus` is the exact input mode the cases are computed in (off by default): faulty inputs
+    // are then named in the messages and no result is given for the case.
+    explicit TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz = false,
+                            TEingabemodus modus = {});
 
     // Sets up the table for the case's list as the window does, fills in the texts and runs
     // one pass. Messages are collected in Meldungen, in the order the window shows them.
@@ -85,5 +92,6 @@ private:
     bool m_Eingerichtet = false;
     bool m_VolumenstromVerworfen = false;
     bool m_MitKonkurrenz = false;
+    TEingabemodus m_Modus;
     std::optional<TKonkurrenzErgebnis> m_Durchbruch;
 };

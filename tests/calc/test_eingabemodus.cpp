@@ -4,6 +4,7 @@
 #include "Berechnung.h"
 #include "Eingabemodus.h"
 #include "FakeFenster.h"
+#include "Konkurrenz.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -337,6 +338,31 @@ TEST(StoffPlatz, NameOhneGrossUndLeerzeichen) {
                              TFall{"cis1,2Dichlorethen", 4}, TFall{"Benzo", std::nullopt},
                              TFall{"Naphthalin", std::nullopt}})
         EXPECT_EQ(StoffPlatz(TListe::CKWBTX, fall.Name), fall.Platz) << fall.Name;
+}
+
+} // namespace
+
+namespace {
+
+// The breakthrough order takes the same values as the pass: a trace below one is a substance
+// of the mixture in the mode, none without it; a faulty input gives no order at all.
+TEST(GenaueKonkurrenz, SpurenNehmenTeil) {
+    InitStofflisten();
+    struct TFall {
+        bool Genau;
+        const char* Xylol;
+        std::size_t Stoffe; // in the order; 0: none
+    };
+    for (const TFall fall : {TFall{true, "0,5", 2}, TFall{false, "0,5", 1}, TFall{true, "x", 0},
+                             TFall{true, "<BG", 1}}) {
+        TFakeFenster f(TListe::CKWBTX);
+        f.Konzentration("Benzol", "30");
+        f.Konzentration("Xylol", fall.Xylol);
+        const TDurchlaufWerte werte =
+            BerechnungsDurchlauf(f, TEingabemodus{fall.Genau, TLaborwert::Null, "", {}});
+        const auto ordnung = KonkurrenzDesDurchlaufs(f, werte);
+        EXPECT_EQ(ordnung ? ordnung->Stoffe.size() : 0u, fall.Stoffe) << fall.Xylol;
+    }
 }
 
 } // namespace

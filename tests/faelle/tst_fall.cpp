@@ -132,6 +132,9 @@ private slots:
     void eigeneListeKommtMit();
     void eigeneListeFehlerhaft_data();
     void eigeneListeFehlerhaft();
+    void genauerFall();
+    void genauerBlockFehlerhaft_data();
+    void genauerBlockFehlerhaft();
 };
 
 void TTestFall::fehlerhafteDokumente_data() {
@@ -656,4 +659,83 @@ void TTestFall::eigeneListeFehlerhaft() {
     const auto fall = FallAusJson(json);
     QVERIFY2(std::holds_alternative<QString>(fall), "the document was accepted");
     QVERIFY2(std::get<QString>(fall).contains(meldung), qPrintable(std::get<QString>(fall)));
+}
+
+namespace {
+
+// A water window in the exact input mode: mg/l, "< x" as half the limit.
+TFall GenauerFallAusFenster() {
+    TFakeFenster fenster(TListe::CKWBTX);
+    fenster.Konzentration("Benzol", "0,0024");
+    fenster.Konzentration("Toluol", " < 0,5");
+    fenster.Konzentration("MTBE", "n.n.");
+    const TEingabemodus modus{true, TLaborwert::HalbeGrenze, "mg/l", {}};
+    BerechnungsDurchlauf(fenster, modus);
+    const auto fall = FallAusFenster(fenster, TListe::CKWBTX, modus);
+    return std::get<TFall>(fall);
+}
+
+} // namespace
+
+void TTestFall::genauerFall() {
+    const TFall fall = GenauerFallAusFenster();
+    QVERIFY(fall.Genau);
+    QCOMPARE(fall.Genau->Laborwert, TLaborwert::HalbeGrenze);
+    QCOMPARE(fall.Genau->Einheit, std::string("mg/l"));
+    QCOMPARE(fall.Genau->Laborangaben,
+             (std::vector<TLaborangabe>{{"Toluol", "< 0.5"}, {"MTBE", "n.n."}}));
+    QCOMPARE(KonzentrationenDerListe(fall)[0], 0.0024);
+
+    // Written as version 2, read back whole, and typed into the window as it was typed.
+    const QByteArray json = FallAlsJson(fall);
+    QCOMPARE(QJsonDocument::fromJson(json)[u"version"_s].toInt(), 2);
+    const auto gelesen = FallAusJson(json);
+    QCOMPARE(Meldung(gelesen), QString());
+    QCOMPARE(std::get<TFall>(gelesen), fall);
+    const TFallTexte texte = FallAlsTexte(fall, ",");
+    QCOMPARE(texte.Konzentrationen[0], std::string("0,0024"));
+    QCOMPARE(texte.Konzentrationen[1], std::string("< 0,5"));
+    QCOMPARE(texte.Konzentrationen[9], std::string("n.n."));
+    QVERIFY(EingabemodusDesFalls(fall).Genau);
+
+    // The same case without the mode: version 1, no trace of the block.
+    TFall gewoehnlich = fall;
+    gewoehnlich.Genau.reset();
+    const QByteArray v1 = FallAlsJson(gewoehnlich);
+    QCOMPARE(QJsonDocument::fromJson(v1)[u"version"_s].toInt(), 1);
+    QVERIFY(!v1.contains("genaue_eingabe"));
+    QVERIFY(!EingabemodusDesFalls(gewoehnlich).Genau);
+}
+
+void TTestFall::genauerBlockFehlerhaft_data() {
+    QTest::addColumn<QJsonValue>("block");
+    QTest::addColumn<QString>("meldung"); // a part of the message
+    const auto mit = [](const char* laborwert, const char* einheit, const QJsonArray& angaben) {
+        return QJsonValue(QJsonObject{{u"laborwert"_s, QString::fromUtf8(laborwert)},
+                                      {u"einheit"_s, QString::fromUtf8(einheit)},
+                                      {u"laborangaben"_s, angaben}});
+    };
+    const QJsonArray keine;
+    const auto angabe = [](const char* stoff, const char* text) {
+        return QJsonArray{QJsonObject{{u"stoff"_s, QString::fromUtf8(stoff)},
+                                      {u"text"_s, QString::fromUtf8(text)}}};
+    };
+    QTest::newRow("no object") << QJsonValue(3) << u"muss ein Objekt sein"_s;
+    QTest::newRow("unknown choice") << mit("drittel", "mg/l", keine) << u"„drittel“"_s;
+    QTest::newRow("air unit for water") << mit("0", "ppm", keine) << u"„ppm“ passt nicht"_s;
+    QTest::newRow("lab value that is none")
+        << mit("grenze", "µg/l", angabe("Benzol", "abc")) << u"„abc“ ist keine Laborangabe"_s;
+    QTest::newRow("plain number as lab value")
+        << mit("grenze", "µg/l", angabe("Benzol", "5")) << u"„5“ ist keine Laborangabe"_s;
+    QTest::newRow("substance of another list")
+        << mit("0", "µg/l", angabe("Phenol", "<BG")) << u"„Phenol“"_s;
+    QTest::newRow("missing unit") << QJsonValue(QJsonObject{{u"laborwert"_s, u"0"_s}})
+                                  << u"„einheit“ fehlt"_s;
+}
+
+void TTestFall::genauerBlockFehlerhaft() {
+    QFETCH(QJsonValue, block);
+    QFETCH(QString, meldung);
+    const QString text = Meldung(FallAusJson(MitEintrag(u"genaue_eingabe"_s, block)));
+    QVERIFY2(text.contains(meldung), qPrintable(text));
 }

@@ -4,6 +4,7 @@
 
 #include "Einstellungen.h"
 #include "ErgebnisTabelle.h"
+#include "FallDatei.h"
 #include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Meldungen.h"
@@ -138,6 +139,10 @@ private slots:
             QCOMPARE(!Status().isEmpty(), fehlerhaft);
             if (zelle) {
                 QCOMPARE(!F().Zellfehler(2).isEmpty(), fehlerhaft);
+                const auto* editor = qobject_cast<QLineEdit*>(
+                    F().StringGrid1->indexWidget(F().StringGrid1->currentIndex()));
+                QVERIFY(editor);
+                QCOMPARE(Markiert(editor), fehlerhaft);
             } else {
                 QCOMPARE(Markiert(F().EditVolumenstrom), fehlerhaft);
             }
@@ -320,6 +325,38 @@ private slots:
             QVERIFY(F().Zellfehler(3).contains(u"Toluol"_s));
             QVERIFY(Status().contains(u"Toluol"_s));
         }
+    }
+
+    // A case saved in the mode opens in the mode, with its unit and the texts as typed; a case
+    // saved without it switches the mode off.
+    void fallDateiImModus() {
+        GenauStarten();
+        Eintrag(F().EinheitLuft1, u"µg/m³"_s)->trigger();
+        ZelleTippen(3, Z(u"< 7,5"_s));
+        Taste(Qt::Key_Return);
+        const QString datei = m_Heim->Pfad() + u"/genau.aktivkohle"_s;
+        QVERIFY(F().FallSpeichern(datei));
+        m_Fenster.reset();
+        AnzahlStoffe = 0;
+
+        Starten();
+        QVERIFY(!F().GenaueEingabe1->isChecked());
+        QVERIFY(F().FallOeffnen(datei));
+        QVERIFY(F().GenaueEingabe1->isChecked());
+        QCOMPARE(Zelle(1, 1), u"[µg/m³]"_s);
+        QCOMPARE(Zelle(1, 2), u"50"_s);
+        QCOMPARE(Zelle(1, 3), Z(u"< 7,5"_s));
+        QVERIFY(!F().FallGeaendert());
+
+        TFall gewoehnlich;
+        gewoehnlich.Konzentrationen = {{"Benzol", 50}};
+        const QString alt = m_Heim->Pfad() + u"/alt.aktivkohle"_s;
+        QVERIFY(!FallSchreiben(alt, gewoehnlich));
+        QVERIFY(F().FallOeffnen(alt));
+        QVERIFY(!F().GenaueEingabe1->isChecked());
+        QCOMPARE(Zelle(1, 1), u"[mg/m³]"_s);
+        QCOMPARE(F().EditStandzeit->text(), u"51"_s);
+        QVERIFY(m_Boxen.Eintraege.isEmpty());
     }
 };
 

@@ -672,8 +672,7 @@ TEST_F(TEinstellungsDateiTest, ZuletztGeoeffnetNurAbsoluteKanonischeNamen) {
 }
 
 // The exact input mode's choices: absent from the file while they keep their start values, so
-// that a user who never changes them keeps the same file; once stored, switching back is
-// stored too.
+// that a user who never changes them keeps the same file.
 struct TZusatzFall {
     const char* Was;
     std::int32_t GenaueEingabe, Laborwert, EinheitLuft; // what is written first
@@ -694,11 +693,15 @@ TEST_P(TZusatzTest, NurGeschriebenWennGeaendertOderSchonGespeichert) {
     const TEinstellungswerte gelesen = Lesen();
     EXPECT_EQ(gelesen, werte) << fall.Was;
 
-    // Switched back to the start values: the file says so, and reads back the same.
+    // Switched back to the start values: they read back so, and the file is again the one of a
+    // user who never changed them (the file is written whole; the registry overwrites them).
     werte.GenaueEingabe = werte.Laborwert = werte.EinheitLuft = 0;
     ASSERT_EQ(EinstellungenSchreiben(werte), std::nullopt);
     EXPECT_EQ(Lesen(), werte) << fall.Was;
-    EXPECT_EQ(DateiInhalt().contains("GenaueEingabe=0"), fall.ImText) << fall.Was;
+    const QByteArray zurueck = DateiInhalt();
+    ASSERT_TRUE(QFile::remove(EinstellungsDatei()));
+    ASSERT_EQ(EinstellungenSchreiben(Gespeichert()), std::nullopt);
+    EXPECT_EQ(zurueck, DateiInhalt()) << fall.Was;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabelle, TZusatzTest,

@@ -217,6 +217,135 @@ private slots:
         QVERIFY(gezeigt > 40);
         QVERIFY(gezeigt < 60);
     }
+
+    // The exact input mode in both: water cases in mg/l with decimals, traces and lab
+    // notations, each choice of what "< x" counts as; the window set through its menu, the
+    // batch through --genau, --laborwert and units in the column headings.
+    void gleicherBerichtImGenauenModus_data() {
+        QTest::addColumn<QString>("wahl"); // the window's menu entry
+        QTest::addColumn<QString>("option");
+        QTest::newRow("< x as 0") << u"0"_s << u"0"_s;
+        QTest::newRow("< x as half") << u"x/2 (halbe Grenze)"_s << u"halb"_s;
+        QTest::newRow("< x as the limit") << u"x (Grenze)"_s << u"grenze"_s;
+    }
+    void gleicherBerichtImGenauenModus() {
+        QFETCH(QString, wahl);
+        QFETCH(QString, option);
+        QTemporaryDir konfiguration;
+        qputenv("HOME", konfiguration.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (konfiguration.path() + u"/.config"_s).toLocal8Bit());
+        const std::string trenner = QLocale::system().decimalPoint().toStdString();
+        const TCsvDialekt dialekt =
+            trenner == "," ? TCsvDialekt::Deutsch() : TCsvDialekt::International();
+
+        std::mt19937 zufall(2405);
+        const std::vector<std::string> laborangaben = {"<BG", "n.n.", "N.B.", "< ", "<"};
+        std::vector<TZufallsFall> faelle;
+        for (int i = 0; i < 40; ++i) {
+            TZufallsFall fall{zufall() % 2 ? TListe::CKWBTX : TListe::PAK,
+                              ZufallsZahltext(zufall, trenner, 0.5, 300),
+                              std::to_string(1 + zufall() % 5000),
+                              ZufallsZahltext(zufall, trenner, 0.5, 9),
+                              {}};
+            for (int s = 0; s < ListenLaenge(fall.Liste); ++s) {
+                const int art = static_cast<int>(zufall() % 12);
+                std::string zelle;
+                if (art < 2)
+                    zelle = "0";
+                else if (art < 3)
+                    zelle = "abc";
+                else if (art < 6)
+                    zelle = laborangaben[zufall() % laborangaben.size()];
+                else
+                    zelle = ZufallsZahltext(zufall, trenner, 0, 0.05);
+                // "< " and "<" take a limit.
+                if (zelle.starts_with('<') && zelle != "<BG")
+                    zelle += ZufallsZahltext(zufall, trenner, 0, 0.01);
+                fall.Zellen.push_back(zelle);
+            }
+            faelle.push_back(fall);
+        }
+
+        TStille stille;
+        TForm1 fenster(&stille);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.GenaueEingabe1->trigger();
+        for (QAction* eintrag : fenster.Laborwerte1->actions())
+            if (eintrag->text() == wahl)
+                eintrag->trigger();
+        for (QAction* eintrag : fenster.EinheitWasser1->actions())
+            if (eintrag->text() == u"mg/l"_s)
+                eintrag->trigger();
+        std::string imFenster;
+        for (const TZufallsFall& fall : faelle) {
+            fenster.RadioButtonLuft->click();
+            fenster.RadioButtonWasser->click();
+            (fall.Liste == TListe::CKWBTX ? fenster.RadioButtonCKWBTX : fenster.RadioButtonPAK)
+                ->click();
+            fenster.EditEinheitspreis->setText(QString::fromStdString(fall.Preis));
+            fenster.EditVolumenstrom->setText(QString::fromStdString(fall.Volumenstrom));
+            fenster.EditAKInhalt->setText(QString::fromStdString(fall.AKInhalt));
+            for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
+                fenster.StringGrid1->item(static_cast<int>(s) + 2, 1)
+                    ->setText(QString::fromStdString(fall.Zellen[s]));
+            fenster.BitBtnKopieren->click();
+            imFenster += QApplication::clipboard()->text().toStdString();
+        }
+
+        std::ostringstream tabelle;
+        {
+            TAusgabePuffer puffer(tabelle);
+            TCsvSchreiber schreiber(puffer, dialekt);
+            std::vector<std::string> stoffe;
+            for (const TStoffArray* katalog : {&StoffListeCKWBTX, &StoffListePAK})
+                for (const auto& stoff : *katalog)
+                    if (!stoff.Name.empty() &&
+                        std::find(stoffe.begin(), stoffe.end(), stoff.Name) == stoffe.end())
+                        stoffe.push_back(stoff.Name);
+            for (const char* kopf : {"Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"})
+                schreiber.Feld(kopf);
+            for (const auto& stoff : stoffe)
+                schreiber.Feld(stoff + " [mg/l]");
+            schreiber.Zeilenende();
+            for (const TZufallsFall& fall : faelle) {
+                schreiber.Feld("Wasser");
+                schreiber.Feld(ListenBeschreibung(fall.Liste).Name);
+                schreiber.Feld(fall.Volumenstrom);
+                schreiber.Feld(fall.AKInhalt);
+                schreiber.Feld(fall.Preis);
+                const TStoffArray& katalog =
+                    fall.Liste == TListe::CKWBTX ? StoffListeCKWBTX : StoffListePAK;
+                for (const auto& stoff : stoffe) {
+                    std::string zelle;
+                    for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
+                        if (katalog[s + 1].Name == stoff)
+                            zelle = fall.Zellen[s];
+                    schreiber.Feld(zelle);
+                }
+                schreiber.Zeilenende();
+            }
+        }
+        std::istringstream ein(tabelle.str());
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        StapelProgramm({"--format", "bericht", "--genau", "--laborwert", option.toStdString()}, ein,
+                       aus, fehler);
+
+        std::istringstream a(imFenster);
+        std::istringstream b(aus.str());
+        std::string zeileA;
+        std::string zeileB;
+        int nummer = 0;
+        while (std::getline(a, zeileA)) {
+            ++nummer;
+            QVERIFY2(std::getline(b, zeileB),
+                     qPrintable(u"Stapel endet vor Zeile %1"_s.arg(nummer)));
+            QCOMPARE(QString::fromStdString(zeileB), QString::fromStdString(zeileA));
+        }
+        QVERIFY(!std::getline(b, zeileB));
+        QVERIFY(nummer > 40 * 15);
+    }
 };
 
 QTEST_MAIN(TTestFensterUndStapel)
