@@ -186,7 +186,8 @@ public:
         };
         for (qsizetype c = 1; c < spalten; ++c) {
             int& b = breiten[static_cast<std::size_t>(c)];
-            b = breitestesWort(koepfe[c]);
+            // Wide enough for the heading in about three lines where the page allows it.
+            b = std::max(breitestesWort(koepfe[c]), Weite(koepfe[c], Grundschrift, true) / 3);
             for (const QStringList& zeile : zeilen)
                 if (c < zeile.size())
                     b = std::max(b, Weite(zeile[c], Grundschrift));

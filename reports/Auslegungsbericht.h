@@ -117,5 +117,9 @@ std::optional<QString> AuslegungsberichtAlsPdf(const QString& datei, const TAusl
 void AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten);
 void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten);
 
+// `name` as a file name on any system: no separators, reserved or control characters, no
+// leading dots; at most 120 characters. May come back empty.
+QString SichererDateiname(const QString& name);
+
 // The file name proposed for a case's report: name and date, made safe for any file system.
 QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum);

@@ -299,14 +299,22 @@ void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten) {
     vorschau.exec();
 }
 
-QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum) {
+QString SichererDateiname(const QString& name) {
+    // Characters no file system takes, control characters, and leading dots and blanks.
     static const QRegularExpression unsicher(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
-    QString name = fallname;
-    name.replace(unsicher, u"_"_s);
-    name = name.trimmed();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
+    QString sicher = name;
+    sicher.replace(unsicher, u"_"_s);
+    sicher = sicher.trimmed();
+    while (sicher.startsWith(u'.'))
+        sicher = sicher.mid(1).trimmed();
+    while (sicher.endsWith(u'.'))
+        sicher.chop(1);
+    return sicher.left(120).trimmed();
+}
+
+QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum) {
+    QString name = SichererDateiname(fallname);
     if (name.isEmpty())
         name = u"Auslegungsbericht"_s;
-    return name.left(120) + u' ' + datum.toString(u"yyyy-MM-dd"_s) + u".pdf"_s;
+    return name + u' ' + datum.toString(u"yyyy-MM-dd"_s) + u".pdf"_s;
 }
