@@ -309,7 +309,13 @@ QString SichererDateiname(const QString& name) {
         sicher = sicher.mid(1).trimmed();
     while (sicher.endsWith(u'.'))
         sicher.chop(1);
-    return sicher.left(120).trimmed();
+    sicher = sicher.left(120).trimmed();
+    // Windows keeps these names for devices, with any ending.
+    static const QRegularExpression geraet(u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (geraet.match(sicher).hasMatch())
+        sicher.prepend(u'_');
+    return sicher;
 }
 
 QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum) {

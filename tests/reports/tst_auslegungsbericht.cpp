@@ -169,6 +169,26 @@ private slots:
             QCOMPARE(seiten.front().front().Text, u"Auslegungsbericht"_s);
     }
 
+    void dateiname_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("plain name") << u"Brunnen Süd"_s << u"Brunnen Süd 2026-03-07.pdf"_s;
+        QTest::newRow("separators and reserved characters")
+            << u"../Halle 2/Probe: *neu*?"_s << u"_Halle 2_Probe_ _neu__ 2026-03-07.pdf"_s;
+        QTest::newRow("leading dots and blanks")
+            << u" ..versteckt"_s << u"versteckt 2026-03-07.pdf"_s;
+        QTest::newRow("device name of Windows") << u"nul"_s << u"_nul 2026-03-07.pdf"_s;
+        QTest::newRow("device name with an ending")
+            << u"COM1.txt"_s << u"_COM1.txt 2026-03-07.pdf"_s;
+        QTest::newRow("no name") << u"  "_s << u"Auslegungsbericht 2026-03-07.pdf"_s;
+        QTest::newRow("control characters") << u"a\tb\nc"_s << u"a_b_c 2026-03-07.pdf"_s;
+    }
+    void dateiname() {
+        QFETCH(QString, fall);
+        QFETCH(QString, datei);
+        QCOMPARE(AuslegungsberichtDateiname(fall, QDate(2026, 3, 7)), datei);
+    }
+
 private:
     static QString StoffNamenText(TListe liste) {
         QStringList namen;
