@@ -5,6 +5,7 @@
 #include "SicheresSchreiben.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -271,14 +272,26 @@ std::optional<QString> AuslegungsberichtAlsPdf(const QString& datei,
     return SicherSchreiben(datei, pdf);
 }
 
-void AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten) {
+std::optional<QString> AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten) {
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(drucker);
     QPrintDialog dialog(&drucker, eltern);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
+    // "Print to file" in the dialog: the file is the PDF/A report, through the checked write,
+    // never written by the printer straight over whatever stands there.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        const QString datei = drucker.outputFileName();
+        if (const auto fehler = AuslegungsberichtAlsPdf(datei, daten))
+            return u"Die Datei „%1“ kann nicht gespeichert werden: %2"_s.arg(
+                QDir::toNativeSeparators(datei), *fehler);
+        return std::nullopt;
+    }
     DruckerEinrichten(drucker);
-    SeitenZeichnen(drucker, drucker.resolution(), AuslegungsberichtSetzen(daten, BerichtsMass()));
+    if (!SeitenZeichnen(drucker, drucker.resolution(),
+                        AuslegungsberichtSetzen(daten, BerichtsMass())))
+        return u"Der Drucker hat den Auslegungsbericht nicht angenommen."_s;
+    return std::nullopt;
 }
 
 void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten) {
