@@ -176,8 +176,7 @@ private slots:
             QSKIP("making a device node needs root");
         const QString knoten = m_Ordner.filePath(u"null"_s);
         const QString link = m_Ordner.filePath(u"verweis.pdf"_s);
-        QVERIFY(GeraetAnlegen(knoten));
-        QVERIFY(LinkAnlegen(knoten, link));
+        QVERIFY(LinkAufGeraetAnlegen(knoten, link));
         DruckdialogBeantworten(this, link);
         const auto fehler = AuslegungsberichtDrucken(nullptr, g.Daten);
         QVERIFY(fehler.has_value());

@@ -201,8 +201,7 @@ void TTestDruckPdf::druckInDateiNurAufGewoehnlicheDatei() {
         QSKIP("making a device node needs root");
     const QString knoten = m_Ordner.filePath(u"null"_s);
     const QString link = m_Ordner.filePath(u"verweis.pdf"_s);
-    QVERIFY(GeraetAnlegen(knoten));
-    QVERIFY(LinkAnlegen(knoten, link));
+    QVERIFY(LinkAufGeraetAnlegen(knoten, link));
     struct stat vorher {};
     QCOMPARE(stat(QFile::encodeName(knoten).constData(), &vorher), 0);
 
