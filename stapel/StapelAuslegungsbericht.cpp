@@ -129,9 +129,12 @@ void AuslegungsberichteAnmelden() {
     BerichtsAusgabeAnmelden([](const TBerichtsAusgabeWunsch& wunsch,
                                std::string& fehler) -> std::unique_ptr<TStapelAusgabe> {
         if (QCoreApplication::instance() == nullptr) {
-            // Fonts need a GUI application; the batch runs without a display.
+            // Fonts need a GUI application; the batch runs without a display. Windows always
+            // has its own platform, which the static build links; elsewhere none may be there.
+#ifndef _WIN32
             if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
             static int argc = 1;
             static char name[] = "TessavoAktivkohleStapel";
             static char* argv[] = {name, nullptr};
