@@ -86,10 +86,34 @@ bool SeitenZeichnen(QPagedPaintDevice& geraet, int aufloesung,
     return maler.end();
 }
 
+// Where object `nummer` begins, from the cross-reference table at `xref` as Qt writes it: one
+// section "0 N", then N entries of 20 bytes. -1 where the table does not say or the object is
+// not there.
+qsizetype ObjektStelle(const QByteArray& pdf, qsizetype xref, int nummer) {
+    if (xref < 0 || !pdf.mid(xref).startsWith("xref"))
+        return -1;
+    const qsizetype kopf = pdf.indexOf('\n', xref) + 1;
+    const qsizetype kopfEnde = pdf.indexOf('\n', kopf);
+    const QList<QByteArray> teile = pdf.mid(kopf, kopfEnde - kopf).trimmed().split(' ');
+    if (kopf <= 0 || kopfEnde < 0 || teile.size() != 2)
+        return -1;
+    const int erste = teile[0].toInt();
+    const int anzahl = teile[1].toInt();
+    if (nummer < erste || nummer >= erste + anzahl)
+        return -1;
+    const qsizetype eintrag = kopfEnde + 1 + qsizetype{nummer - erste} * 20;
+    if (eintrag + 18 > pdf.size() || pdf[eintrag + 17] != 'n')
+        return -1;
+    const qsizetype stelle = pdf.mid(eintrag, 10).toLongLong();
+    const QByteArray objekt = QByteArray::number(nummer) + " 0 obj";
+    return pdf.mid(stelle, objekt.size()) == objekt ? stelle : -1;
+}
+
 // Qt's writer sets the title and the creator but has no author. The author is added as an
 // incremental update at the end of the file: a new document information dictionary with
 // the author beside the old entries, and a new XMP stream naming the same author, so that both
-// places agree as PDF/A asks. The update needs nothing but the old trailer.
+// places agree as PDF/A asks. The update reads only the old trailer, the cross-reference table
+// and the objects it changes.
 QByteArray AutorNachtragen(const QByteArray& pdf, const QString& autor) {
     static const QRegularExpression startxref(u"startxref\\s+(\\d+)\\s+%%EOF\\s*$"_s);
     const QString text = QString::fromLatin1(pdf.right(4096));
@@ -106,25 +130,25 @@ QByteArray AutorNachtragen(const QByteArray& pdf, const QString& autor) {
     }
     if (groesse == 0 || wurzel == 0 || info == 0)
         return pdf;
-    // The old information dictionary and the catalog's metadata stream, as Qt wrote them.
-    const QByteArray infoKopf = QByteArray::number(info) + " 0 obj";
-    const qsizetype infoPos = pdf.indexOf("\n" + infoKopf);
+    // The old information dictionary and the catalog's metadata stream, as Qt wrote them,
+    // found through the cross-reference table (a search for their headers could also hit the
+    // bytes of a font).
+    const qsizetype xref = treffer.captured(1).toLongLong();
+    const qsizetype infoPos = ObjektStelle(pdf, xref, info);
     const qsizetype infoEnde = pdf.indexOf("endobj", infoPos);
-    const QByteArray wurzelKopf = QByteArray::number(wurzel) + " 0 obj";
-    const qsizetype wurzelPos = pdf.indexOf("\n" + wurzelKopf);
+    const qsizetype wurzelPos = ObjektStelle(pdf, xref, wurzel);
     const qsizetype wurzelEnde = pdf.indexOf("endobj", wurzelPos);
     if (infoPos < 0 || infoEnde < 0 || wurzelPos < 0 || wurzelEnde < 0)
         return pdf;
-    QByteArray infoAlt =
-        pdf.mid(infoPos + 1 + infoKopf.size(), infoEnde - infoPos - 1 - infoKopf.size());
-    QByteArray wurzelAlt =
-        pdf.mid(wurzelPos + 1 + wurzelKopf.size(), wurzelEnde - wurzelPos - 1 - wurzelKopf.size());
+    const qsizetype infoInhalt = pdf.indexOf("obj", infoPos) + 3;
+    const qsizetype wurzelInhalt = pdf.indexOf("obj", wurzelPos) + 3;
+    QByteArray infoAlt = pdf.mid(infoInhalt, infoEnde - infoInhalt);
+    QByteArray wurzelAlt = pdf.mid(wurzelInhalt, wurzelEnde - wurzelInhalt);
     static const QRegularExpression metaVerweis(u"/Metadata\\s+(\\d+)\\s+0\\s+R"_s);
     const auto meta = metaVerweis.match(QString::fromLatin1(wurzelAlt));
     if (!meta.hasMatch())
         return pdf;
-    const QByteArray metaKopf = meta.captured(1).toLatin1() + " 0 obj";
-    const qsizetype metaPos = pdf.indexOf("\n" + metaKopf);
+    const qsizetype metaPos = ObjektStelle(pdf, xref, meta.captured(1).toInt());
     const qsizetype xmpAnfang = pdf.indexOf("<?xpacket begin", metaPos);
     const qsizetype xmpEnde = pdf.indexOf("<?xpacket end", xmpAnfang);
     const qsizetype xmpSchluss = pdf.indexOf("?>", xmpEnde);
