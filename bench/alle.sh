@@ -13,6 +13,7 @@ bau="${1:-$wurzel/build-bench}"
 cmake -S "$wurzel" -B "$bau" -DCMAKE_BUILD_TYPE=Release -DAKTIVKOHLE_BUILD_TESTS=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)" \
     --target bench_calc bench_konkurrenz bench_durchbruch bench_fenster bench_bericht \
+    bench_auslegungsbericht \
     bench_faelle bench_start bench_stapel bench_einstellungen bench_bibliothek >/dev/null
 
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
@@ -51,6 +52,11 @@ gb bench_bericht 's#^\| Zwischenablage#| clipboard text#;
                   s#^\| SeiteImDruckerMass#| page layout in the printer font#;
                   s#^\| SeiteAufBild#| page drawn on an A4 image (200 dpi)#;
                   s#^\| DruckAlsPdf#| page printed to a PDF file#'
+gb bench_auslegungsbericht 's#/0#, full air case#; s#/1#, 60-substance list#;
+                            s#^\| Texte#| design report: texts from the computed case#;
+                            s#^\| Setzen#| design report: pages laid out#;
+                            s#^\| Zeichnen#| design report: pages drawn into the PDF writer#;
+                            s#^\| PdfDatei#| design report: whole PDF file written#'
 gb bench_faelle 's#^\| DateiLesen/([A-Za-z]+)#| case file read and checked, \1#;
                  s#^\| DateiSchreiben/([A-Za-z]+)#| case file written (with its flush), \1#;
                  s#^\| Fenster/Oeffnen_([A-Za-z]+)#| case opened in the window (with its pass), \1#;

@@ -118,7 +118,10 @@ void AuslegungsberichtMenueEinrichten(TForm1& fenster) {
         MitBericht(f, [&](const TAuslegungsDaten& d) { AuslegungsberichtVorschau(&f, d); });
     });
     eintrag(datei, vor, u"Auslegungsbericht druc&ken…"_s, [](TForm1& f) {
-        MitBericht(f, [&](const TAuslegungsDaten& d) { AuslegungsberichtDrucken(&f, d); });
+        MitBericht(f, [&](const TAuslegungsDaten& d) {
+            if (const auto fehler = AuslegungsberichtDrucken(&f, d))
+                f.Meldungen().Fehlerbox(&f, *fehler);
+        });
     });
     datei->insertSeparator(vor);
     eintrag(fenster.Optionen1, nullptr, u"&Briefkopf…"_s, BriefkopfBearbeiten);

@@ -33,22 +33,24 @@ QString Q(const std::string& text) {
 }
 
 // `text` broken into lines no wider than `breite`: at blanks where it can, inside a word only
-// where the word alone is wider; a line break in the text always starts a new line.
+// where the word alone is wider; a line break in the text always starts a new line. Words are
+// measured one by one and a line as the sum of its words and blanks; only a finished line is
+// measured whole, and where kerning makes it wider than the sum said, its last word moves on.
 QStringList Umbrechen(const QString& text, int breite,
                       const std::function<int(const QString&)>& mass) {
     QStringList zeilen;
+    const int leer = mass(u" "_s);
     for (const QString& absatz : text.split(u'\n')) {
-        QString zeile;
-        for (QString wort : absatz.split(u' ', Qt::SkipEmptyParts)) {
-            const QString probe = zeile.isEmpty() ? wort : zeile + u' ' + wort;
-            if (mass(probe) <= breite) {
-                zeile = probe;
-                continue;
-            }
-            if (!zeile.isEmpty())
-                zeilen.append(zeile);
-            zeile.clear();
-            // A word wider than the line is cut into pieces that fit, at least one character each.
+        QStringList woerter = absatz.split(u' ', Qt::SkipEmptyParts);
+        if (woerter.isEmpty()) {
+            zeilen.append(QString());
+            continue;
+        }
+        qsizetype i = 0;
+        while (i < woerter.size()) {
+            QString wort = woerter[i];
+            // A word wider than the line is cut into pieces that fit, at least one character
+            // each; the last piece starts the next line.
             while (mass(wort) > breite && wort.size() > 1) {
                 qsizetype n = 1;
                 while (n < wort.size() && mass(wort.left(n + 1)) <= breite)
@@ -56,9 +58,23 @@ QStringList Umbrechen(const QString& text, int breite,
                 zeilen.append(wort.left(n));
                 wort = wort.mid(n);
             }
-            zeile = wort;
+            QStringList zeile{wort};
+            int summe = mass(wort);
+            qsizetype j = i + 1;
+            for (; j < woerter.size(); ++j) {
+                const int weiter = summe + leer + mass(woerter[j]);
+                if (weiter > breite)
+                    break;
+                zeile.append(woerter[j]);
+                summe = weiter;
+            }
+            while (zeile.size() > 1 && mass(zeile.join(u' ')) > breite) {
+                zeile.removeLast();
+                --j;
+            }
+            zeilen.append(zeile.join(u' '));
+            i = j;
         }
-        zeilen.append(zeile);
     }
     return zeilen;
 }
@@ -186,7 +202,8 @@ public:
         };
         for (qsizetype c = 1; c < spalten; ++c) {
             int& b = breiten[static_cast<std::size_t>(c)];
-            b = breitestesWort(koepfe[c]);
+            // Wide enough for the heading in about three lines where the page allows it.
+            b = std::max(breitestesWort(koepfe[c]), Weite(koepfe[c], Grundschrift, true) / 3);
             for (const QStringList& zeile : zeilen)
                 if (c < zeile.size())
                     b = std::max(b, Weite(zeile[c], Grundschrift));
@@ -517,21 +534,28 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
 
 TBerichtMessen BerichtsMass() {
     // Fonts are set in pixels of the steps' units, so that measuring and drawing agree on any
-    // device; the metrics of each size are made once.
-    struct TMass {
-        QHash<int, QFontMetricsF> Masse;
+    // device. The layout measures the same texts many times (a cell for its column, for its
+    // lines and for its box): each text is shaped once per font.
+    struct TSchrift {
+        QFontMetricsF Mass;
+        QHash<QString, QSize> Texte;
     };
-    auto mass = std::make_shared<TMass>();
-    return [mass](const QString& text, int punkte, bool fett) {
+    auto schriften = std::make_shared<QHash<int, TSchrift>>();
+    return [schriften](const QString& text, int punkte, bool fett) {
         const int schluessel = punkte * 2 + (fett ? 1 : 0);
-        auto it = mass->Masse.find(schluessel);
-        if (it == mass->Masse.end()) {
+        auto it = schriften->find(schluessel);
+        if (it == schriften->end()) {
             QFont schrift(Hausschrift);
             schrift.setPixelSize(punkte * Berichtsseite::Einheiten / 72);
             schrift.setBold(fett);
-            it = mass->Masse.insert(schluessel, QFontMetricsF(schrift));
+            it = schriften->insert(schluessel, TSchrift{QFontMetricsF(schrift), {}});
         }
-        return QSize(static_cast<int>(std::ceil(it->horizontalAdvance(text))),
-                     static_cast<int>(std::ceil(it->height())));
+        auto gemessen = it->Texte.constFind(text);
+        if (gemessen != it->Texte.constEnd())
+            return *gemessen;
+        const QSize groesse(static_cast<int>(std::ceil(it->Mass.horizontalAdvance(text))),
+                            static_cast<int>(std::ceil(it->Mass.height())));
+        it->Texte.insert(text, groesse);
+        return groesse;
     };
 }

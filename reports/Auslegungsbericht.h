@@ -113,9 +113,15 @@ QByteArray AuslegungsberichtPdf(const TAuslegungsDaten& daten);
 // Writes the report to `datei` through the checked write. Nothing on success, else the reason.
 std::optional<QString> AuslegungsberichtAlsPdf(const QString& datei, const TAuslegungsDaten& daten);
 
-// Print dialog and printing; a preview fitted to the page width.
-void AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten);
+// Print dialog and printing; a print into a file is the PDF of AuslegungsberichtAlsPdf. The
+// message when it fails, else nothing (also when the user cancels).
+std::optional<QString> AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten);
+// A preview fitted to the page width, from which the report can be printed too.
 void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten);
+
+// `name` as a file name on any system: no separators, reserved or control characters, no
+// leading dots; at most 120 characters. May come back empty.
+QString SichererDateiname(const QString& name);
 
 // The file name proposed for a case's report: name and date, made safe for any file system.
 QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum);

@@ -5,6 +5,7 @@
 #include "SicheresSchreiben.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -85,10 +86,34 @@ bool SeitenZeichnen(QPagedPaintDevice& geraet, int aufloesung,
     return maler.end();
 }
 
+// Where object `nummer` begins, from the cross-reference table at `xref` as Qt writes it: one
+// section "0 N", then N entries of 20 bytes. -1 where the table does not say or the object is
+// not there.
+qsizetype ObjektStelle(const QByteArray& pdf, qsizetype xref, int nummer) {
+    if (xref < 0 || !pdf.mid(xref).startsWith("xref"))
+        return -1;
+    const qsizetype kopf = pdf.indexOf('\n', xref) + 1;
+    const qsizetype kopfEnde = pdf.indexOf('\n', kopf);
+    const QList<QByteArray> teile = pdf.mid(kopf, kopfEnde - kopf).trimmed().split(' ');
+    if (kopf <= 0 || kopfEnde < 0 || teile.size() != 2)
+        return -1;
+    const int erste = teile[0].toInt();
+    const int anzahl = teile[1].toInt();
+    if (nummer < erste || nummer >= erste + anzahl)
+        return -1;
+    const qsizetype eintrag = kopfEnde + 1 + qsizetype{nummer - erste} * 20;
+    if (eintrag + 18 > pdf.size() || pdf[eintrag + 17] != 'n')
+        return -1;
+    const qsizetype stelle = pdf.mid(eintrag, 10).toLongLong();
+    const QByteArray objekt = QByteArray::number(nummer) + " 0 obj";
+    return pdf.mid(stelle, objekt.size()) == objekt ? stelle : -1;
+}
+
 // Qt's writer sets the title and the creator but has no author. The author is added as an
 // incremental update at the end of the file: a new document information dictionary with
 // the author beside the old entries, and a new XMP stream naming the same author, so that both
-// places agree as PDF/A asks. The update needs nothing but the old trailer.
+// places agree as PDF/A asks. The update reads only the old trailer, the cross-reference table
+// and the objects it changes.
 QByteArray AutorNachtragen(const QByteArray& pdf, const QString& autor) {
     static const QRegularExpression startxref(u"startxref\\s+(\\d+)\\s+%%EOF\\s*$"_s);
     const QString text = QString::fromLatin1(pdf.right(4096));
@@ -105,25 +130,25 @@ QByteArray AutorNachtragen(const QByteArray& pdf, const QString& autor) {
     }
     if (groesse == 0 || wurzel == 0 || info == 0)
         return pdf;
-    // The old information dictionary and the catalog's metadata stream, as Qt wrote them.
-    const QByteArray infoKopf = QByteArray::number(info) + " 0 obj";
-    const qsizetype infoPos = pdf.indexOf("\n" + infoKopf);
+    // The old information dictionary and the catalog's metadata stream, as Qt wrote them,
+    // found through the cross-reference table (a search for their headers could also hit the
+    // bytes of a font).
+    const qsizetype xref = treffer.captured(1).toLongLong();
+    const qsizetype infoPos = ObjektStelle(pdf, xref, info);
     const qsizetype infoEnde = pdf.indexOf("endobj", infoPos);
-    const QByteArray wurzelKopf = QByteArray::number(wurzel) + " 0 obj";
-    const qsizetype wurzelPos = pdf.indexOf("\n" + wurzelKopf);
+    const qsizetype wurzelPos = ObjektStelle(pdf, xref, wurzel);
     const qsizetype wurzelEnde = pdf.indexOf("endobj", wurzelPos);
     if (infoPos < 0 || infoEnde < 0 || wurzelPos < 0 || wurzelEnde < 0)
         return pdf;
-    QByteArray infoAlt =
-        pdf.mid(infoPos + 1 + infoKopf.size(), infoEnde - infoPos - 1 - infoKopf.size());
-    QByteArray wurzelAlt =
-        pdf.mid(wurzelPos + 1 + wurzelKopf.size(), wurzelEnde - wurzelPos - 1 - wurzelKopf.size());
+    const qsizetype infoInhalt = pdf.indexOf("obj", infoPos) + 3;
+    const qsizetype wurzelInhalt = pdf.indexOf("obj", wurzelPos) + 3;
+    QByteArray infoAlt = pdf.mid(infoInhalt, infoEnde - infoInhalt);
+    QByteArray wurzelAlt = pdf.mid(wurzelInhalt, wurzelEnde - wurzelInhalt);
     static const QRegularExpression metaVerweis(u"/Metadata\\s+(\\d+)\\s+0\\s+R"_s);
     const auto meta = metaVerweis.match(QString::fromLatin1(wurzelAlt));
     if (!meta.hasMatch())
         return pdf;
-    const QByteArray metaKopf = meta.captured(1).toLatin1() + " 0 obj";
-    const qsizetype metaPos = pdf.indexOf("\n" + metaKopf);
+    const qsizetype metaPos = ObjektStelle(pdf, xref, meta.captured(1).toInt());
     const qsizetype xmpAnfang = pdf.indexOf("<?xpacket begin", metaPos);
     const qsizetype xmpEnde = pdf.indexOf("<?xpacket end", xmpAnfang);
     const qsizetype xmpSchluss = pdf.indexOf("?>", xmpEnde);
@@ -271,14 +296,26 @@ std::optional<QString> AuslegungsberichtAlsPdf(const QString& datei,
     return SicherSchreiben(datei, pdf);
 }
 
-void AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten) {
+std::optional<QString> AuslegungsberichtDrucken(QWidget* eltern, const TAuslegungsDaten& daten) {
     QPrinter drucker(QPrinter::HighResolution);
     DruckerEinrichten(drucker);
     QPrintDialog dialog(&drucker, eltern);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return std::nullopt;
+    // "Print to file" in the dialog: the file is the PDF/A report, through the checked write,
+    // never written by the printer straight over whatever stands there.
+    if (drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty()) {
+        const QString datei = drucker.outputFileName();
+        if (const auto fehler = AuslegungsberichtAlsPdf(datei, daten))
+            return u"Die Datei „%1“ kann nicht gespeichert werden: %2"_s.arg(
+                QDir::toNativeSeparators(datei), *fehler);
+        return std::nullopt;
+    }
     DruckerEinrichten(drucker);
-    SeitenZeichnen(drucker, drucker.resolution(), AuslegungsberichtSetzen(daten, BerichtsMass()));
+    if (!SeitenZeichnen(drucker, drucker.resolution(),
+                        AuslegungsberichtSetzen(daten, BerichtsMass())))
+        return u"Der Drucker hat den Auslegungsbericht nicht angenommen."_s;
+    return std::nullopt;
 }
 
 void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten) {
@@ -299,14 +336,28 @@ void AuslegungsberichtVorschau(QWidget* eltern, const TAuslegungsDaten& daten) {
     vorschau.exec();
 }
 
-QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum) {
+QString SichererDateiname(const QString& name) {
+    // Characters no file system takes, control characters, and leading dots and blanks.
     static const QRegularExpression unsicher(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
-    QString name = fallname;
-    name.replace(unsicher, u"_"_s);
-    name = name.trimmed();
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
+    QString sicher = name;
+    sicher.replace(unsicher, u"_"_s);
+    sicher = sicher.trimmed();
+    while (sicher.startsWith(u'.'))
+        sicher = sicher.mid(1).trimmed();
+    while (sicher.endsWith(u'.'))
+        sicher.chop(1);
+    sicher = sicher.left(120).trimmed();
+    // Windows keeps these names for devices, with any ending.
+    static const QRegularExpression geraet(u"^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (geraet.match(sicher).hasMatch())
+        sicher.prepend(u'_');
+    return sicher;
+}
+
+QString AuslegungsberichtDateiname(const QString& fallname, const QDate& datum) {
+    QString name = SichererDateiname(fallname);
     if (name.isEmpty())
         name = u"Auslegungsbericht"_s;
-    return name.left(120) + u' ' + datum.toString(u"yyyy-MM-dd"_s) + u".pdf"_s;
+    return name + u' ' + datum.toString(u"yyyy-MM-dd"_s) + u".pdf"_s;
 }

@@ -33,6 +33,14 @@ Optionen:
                          Zwischenablage legt
                        json: je Fall ein Objekt mit den Eingaben, jeder Tabellenzeile
                          und den Ergebnissen, als Zahl und als Text des Fensters
+                       auslegungsbericht: je Fall der Auslegungsbericht als PDF/A-Datei
+                         im Ordner von --ausgabe, benannt nach dem Fall; auf die
+                         Standardausgabe kommen die Namen der geschriebenen Dateien
+  -o, --ausgabe ORDNER der Ordner für die Auslegungsberichte (wird angelegt)
+  -b, --briefkopf DATEI  Briefkopf der Auslegungsberichte, eine JSON-Datei:
+                         {"firma": "…", "zeilen": ["…", …], "logo": "logo.png"}
+                         (Logo PNG, JPEG oder SVG, relativ zur JSON-Datei); ohne die
+                         Option ein schlichter Kopf ohne Briefkopf
   -k, --konkurrenz     dazu die Durchbruchsreihenfolge der Stoffe, die um die Kohle
                          konkurrieren, wie im Fenster "Durchbruchsreihenfolge"
                        csv: die Spalten "Erster Durchbruch Konkurrenz [Tage]",
@@ -84,7 +92,7 @@ in UTF-8, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei fehlerhaft); 2, wen
 Meldungen tragen.
 )";
 
-enum class TFormat { Csv, Bericht, Json };
+enum class TFormat { Csv, Bericht, Json, Auslegungsbericht };
 
 struct TAufruf {
     TFormat Format = TFormat::Csv;
@@ -92,6 +100,8 @@ struct TAufruf {
     std::string Stoffe;               // the library file named by --stoffe; empty for none
     TEingabemodus Modus;              // the exact input mode, off unless asked for
     std::vector<std::string> Dateien; // "-" for standard input
+    std::string Ausgabe;              // folder of the design reports
+    std::string Briefkopf;
     bool Hilfe = false;
     bool Version = false;
     std::string Fehler;
@@ -144,6 +154,15 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
                 aufruf.Fehler = "Unbekannter Laborwert \"" + wert + "\": 0, halb oder grenze";
                 return aufruf;
             }
+        } else if (arg == "-o" || arg == "--ausgabe" || arg == "-b" || arg == "--briefkopf") {
+            if (i + 1 >= argumente.size()) {
+                aufruf.Fehler = "Die Option " + arg +
+                                (arg == "-o" || arg == "--ausgabe" ? " braucht einen Ordner"
+                                                                   : " braucht eine Datei");
+                return aufruf;
+            }
+            (arg == "-o" || arg == "--ausgabe" ? aufruf.Ausgabe : aufruf.Briefkopf) =
+                argumente[++i];
         } else if (arg == "-f" || arg == "--format" || arg.starts_with("--format=")) {
             std::string wert;
             if (arg.starts_with("--format=")) {
@@ -151,7 +170,8 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             } else if (i + 1 < argumente.size()) {
                 wert = argumente[++i];
             } else {
-                aufruf.Fehler = "Die Option " + arg + " braucht ein Format (csv, bericht, json)";
+                aufruf.Fehler = "Die Option " + arg +
+                                " braucht ein Format (csv, bericht, json, auslegungsbericht)";
                 return aufruf;
             }
             if (wert == "csv") {
@@ -160,8 +180,11 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
                 aufruf.Format = TFormat::Bericht;
             } else if (wert == "json") {
                 aufruf.Format = TFormat::Json;
+            } else if (wert == "auslegungsbericht") {
+                aufruf.Format = TFormat::Auslegungsbericht;
             } else {
-                aufruf.Fehler = "Unbekanntes Format \"" + wert + "\": csv, bericht oder json";
+                aufruf.Fehler = "Unbekanntes Format \"" + wert +
+                                "\": csv, bericht, json oder auslegungsbericht";
                 return aufruf;
             }
         } else {
@@ -169,15 +192,26 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             return aufruf;
         }
     }
+    if (aufruf.Format == TFormat::Auslegungsbericht && aufruf.Ausgabe.empty())
+        aufruf.Fehler = "Das Format auslegungsbericht braucht mit --ausgabe einen Ordner";
+    else if (aufruf.Format != TFormat::Auslegungsbericht &&
+             (!aufruf.Ausgabe.empty() || !aufruf.Briefkopf.empty()))
+        aufruf.Fehler = "--ausgabe und --briefkopf gelten nur für --format auslegungsbericht";
     if (aufruf.Dateien.empty())
         aufruf.Dateien.push_back("-");
     return aufruf;
 }
 
+TBerichtsAusgabeFabrik& BerichtsAusgabeFabrik() {
+    static TBerichtsAusgabeFabrik fabrik;
+    return fabrik;
+}
+
 // The clipboard report is the window's text and has no place for the breakthrough order; for
-// it the figures are not computed at all.
+// it the figures are not computed at all. The design report always shows it.
 bool MitKonkurrenz(const TAufruf& aufruf) {
-    return aufruf.Konkurrenz && aufruf.Format != TFormat::Bericht;
+    return aufruf.Format == TFormat::Auslegungsbericht ||
+           (aufruf.Konkurrenz && aufruf.Format != TFormat::Bericht);
 }
 
 std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(const TAufruf& aufruf, TAusgabePuffer& puffer,
@@ -188,6 +222,7 @@ std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(const TAufruf& aufruf, TAusgabePu
     case TFormat::Bericht:
         return BerichtAusgabe(puffer);
     case TFormat::Json:
+    case TFormat::Auslegungsbericht: // made before the run (BerichtsAusgabe)
         break;
     }
     return JsonAusgabe(puffer, MitKonkurrenz(aufruf));
@@ -289,8 +324,27 @@ private:
     }
     void AusgabeAnlegen(const TCsvDialekt& dialekt, bool mitName) {
         m_Dialekt = dialekt;
-        m_Ausgabe = ::AusgabeAnlegen(m_Aufruf, m_Puffer, dialekt, mitName);
+        if (!m_Ausgabe)
+            m_Ausgabe = ::AusgabeAnlegen(m_Aufruf, m_Puffer, dialekt, mitName);
     }
+
+public:
+    // The design report's writer, made before any input is read: a folder or letterhead that
+    // cannot be used ends the run at once. The message, or nothing.
+    std::optional<std::string> BerichtsAusgabe() {
+        if (m_Aufruf.Format != TFormat::Auslegungsbericht)
+            return std::nullopt;
+        if (!BerichtsAusgabeFabrik())
+            return std::string("Dieses Programm kann keine Auslegungsberichte schreiben");
+        std::string fehler;
+        m_Ausgabe = BerichtsAusgabeFabrik()(
+            {m_Aufruf.Ausgabe, m_Aufruf.Briefkopf, &m_Puffer, &m_Fehler}, fehler);
+        if (!m_Ausgabe)
+            return fehler;
+        return std::nullopt;
+    }
+
+private:
     void Falldatei(const std::string& datei, std::string_view vorlauf, std::istream& strom);
     void Tabelle(const std::string& datei, std::string_view vorlauf, std::istream& strom);
     void ZeileMelden(const TCsvLeser& leser);
@@ -426,8 +480,8 @@ void TStapelLauf::FallAusgeben(const std::string& datei, const TStapelFenster* f
     if (m_Fall.Meldungen.empty() && (!fenster || fenster->Meldungen().empty()))
         return;
     Melden(2);
-    // The report text has no place for messages; they go beside it.
-    if (m_Aufruf.Format == TFormat::Bericht) {
+    // The report text and the PDF files have no place for messages; they go beside them.
+    if (m_Aufruf.Format == TFormat::Bericht || m_Aufruf.Format == TFormat::Auslegungsbericht) {
         m_Fehler << Programmname << ": " << Ort(datei) << ": ";
         if (m_Fall.Zeile > 0)
             m_Fehler << "Zeile " << m_Fall.Zeile << ": ";
@@ -447,6 +501,10 @@ int TStapelLauf::Ende(std::ostream& ausgabe) {
 }
 
 } // namespace
+
+void BerichtsAusgabeAnmelden(TBerichtsAusgabeFabrik fabrik) {
+    BerichtsAusgabeFabrik() = std::move(fabrik);
+}
 
 int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eingabe,
                    std::ostream& ausgabe, std::ostream& fehler) {
@@ -473,6 +531,10 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
         }
     }
     TStapelLauf lauf(aufruf, ausgabe, fehler);
+    if (const auto grund = lauf.BerichtsAusgabe()) {
+        fehler << Programmname << ": " << *grund << '\n';
+        return 1;
+    }
     for (const std::string& datei : aufruf.Dateien)
         lauf.Eingabe(datei, eingabe);
     return lauf.Ende(ausgabe);

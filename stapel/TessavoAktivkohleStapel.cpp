@@ -1,6 +1,7 @@
 // The batch program: many cases from CSV tables, computed as the main window computes them.
 
 #include "Programm.h"
+#include "StapelAuslegungsbericht.h"
 
 #include <iostream>
 #ifdef _WIN32
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     _setmode(_fileno(stderr), _O_BINARY);
 #endif
     std::ios::sync_with_stdio(false);
+    AuslegungsberichteAnmelden();
     const std::vector<std::string> argumente(argv + 1, argv + argc);
     return StapelProgramm(argumente, std::cin, std::cout, std::cerr);
 }

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -184,6 +186,26 @@ private slots:
         QCOMPARE(gespeichert.Zeilen,
                  (QStringList{u"Am Filterweg 12"_s, QString(), u"Musterstadt"_s}));
         QVERIFY(gespeichert.Logo.isEmpty());
+    }
+
+    void vorschauAufSeitenbreite() {
+        // The preview is modal: it is looked at from a timer while it runs, then closed.
+        int seiten = 0;
+        bool breite = false;
+        QTimer pruefen;
+        connect(&pruefen, &QTimer::timeout, [&] {
+            auto* vorschau = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            auto* bild = vorschau ? vorschau->findChild<QPrintPreviewWidget*>() : nullptr;
+            if (!bild || bild->zoomMode() != QPrintPreviewWidget::FitToWidth)
+                return;
+            breite = true;
+            seiten = bild->pageCount();
+            vorschau->reject();
+        });
+        pruefen.start(10);
+        Eintrag(F().Datei1, u"Auslegungsbericht-Vorsc&hau…"_s)->trigger();
+        QVERIFY(breite);
+        QVERIFY(seiten >= 1);
     }
 
     void pdfZeigtWasDasFensterZeigt() {

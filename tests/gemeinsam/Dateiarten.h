@@ -73,6 +73,12 @@ inline bool LinkAnlegen(const QString& ziel, const QString& link) {
     return symlink(QFile::encodeName(ziel).constData(), QFile::encodeName(link).constData()) == 0;
 }
 
+// A null device node at `knoten` and a link to it at `link`: what an attacker leaves where a
+// writer expects a file (needs root).
+inline bool LinkAufGeraetAnlegen(const QString& knoten, const QString& link) {
+    return GeraetAnlegen(knoten) && LinkAnlegen(knoten, link);
+}
+
 // What stands at `pfad` itself (links not followed): the file type bits, or 0 where nothing is.
 inline mode_t EintragsArt(const QString& pfad) {
     struct stat info {};

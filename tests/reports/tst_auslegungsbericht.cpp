@@ -50,18 +50,27 @@ class TTestAuslegungsbericht : public QObject {
     QTemporaryDir m_Ordner;
 
 private slots:
-    void initTestCase() { InitStofflisten(); }
+    void initTestCase() {
+        HausschriftErsatzEinrichten();
+        InitStofflisten();
+    }
 
     void seiten_data() {
         QTest::addColumn<TFallDaten>("daten");
+        QTest::addColumn<bool>("echt");
+        // Every case with the fake measure and with the report's real font.
+        const auto zeile = [](const char* name, const TFallDaten& daten) {
+            QTest::addRow("%s, fake measure", name) << daten << false;
+            QTest::addRow("%s, real font", name) << daten << true;
+        };
         TBriefkopf kopf{u"Ingenieurbüro Kohle & Partner GmbH"_s,
                         {u"Am Filterweg 12"_s, u"12345 Musterstadt"_s, u"Tel. 0123 456789"_s},
                         {}};
-        QTest::newRow("ein Stoff") << TFallDaten{FallMitAllen(TListe::Luft, 1), kopf, 1, {}};
-        QTest::newRow("alle Stoffe") << TFallDaten{FallMitAllen(TListe::Luft), kopf, 1, {}};
-        QTest::newRow("ohne Briefkopf") << TFallDaten{FallMitAllen(TListe::CKWBTX), {}, 1, {}};
-        QTest::newRow("60 Stoffe über mehrere Seiten")
-            << TFallDaten{FallMitAllen(Sechzigerliste()), kopf, 3, {}};
+        zeile("ein Stoff", TFallDaten{FallMitAllen(TListe::Luft, 1), kopf, 1, {}});
+        zeile("alle Stoffe", TFallDaten{FallMitAllen(TListe::Luft), kopf, 1, {}});
+        zeile("ohne Briefkopf", TFallDaten{FallMitAllen(TListe::CKWBTX), {}, 1, {}});
+        zeile("60 Stoffe über mehrere Seiten",
+              TFallDaten{FallMitAllen(Sechzigerliste()), kopf, 3, {}});
 
         TFall lang = FallMitAllen(LangeNamenListe());
         TProjektdaten p;
@@ -78,26 +87,26 @@ private slots:
         langerKopf.Firma = u"Gesellschaft für Umwelttechnik, Wasseraufbereitung und "_s
                            u"Abluftreinigung mit einem sehr langen Namen mbH & Co. KG"_s;
         langerKopf.Zeilen << u"Zeile vier"_s << u"Zeile fünf"_s;
-        QTest::newRow("lange Namen und Felder") << TFallDaten{lang, langerKopf, 2, {}};
+        zeile("lange Namen und Felder", TFallDaten{lang, langerKopf, 2, {}});
 
         TBriefkopf breit = kopf;
         breit.Logo = LogoDatei(m_Ordner.path(), QSize(4000, 10));
-        QTest::newRow("Logo sehr breit")
-            << TFallDaten{FallMitAllen(TListe::PAK), breit, 1, QSize(2400, 6)};
+        zeile("Logo sehr breit", TFallDaten{FallMitAllen(TListe::PAK), breit, 1, QSize(2400, 6)});
         TBriefkopf hoch = kopf;
         hoch.Logo = LogoDatei(m_Ordner.path(), QSize(10, 4000));
-        QTest::newRow("Logo sehr hoch")
-            << TFallDaten{FallMitAllen(TListe::PAK), hoch, 1, QSize(2, 1000)};
+        zeile("Logo sehr hoch", TFallDaten{FallMitAllen(TListe::PAK), hoch, 1, QSize(2, 1000)});
         TBriefkopf nurLogo;
         nurLogo.Logo = LogoDatei(m_Ordner.path(), QSize(300, 200));
-        QTest::newRow("nur ein Logo")
-            << TFallDaten{FallMitAllen(TListe::Luft, 3), nurLogo, 1, QSize(1500, 1000)};
+        zeile("nur ein Logo",
+              TFallDaten{FallMitAllen(TListe::Luft, 3), nurLogo, 1, QSize(1500, 1000)});
     }
 
     void seiten() {
         QFETCH(TFallDaten, daten);
+        QFETCH(bool, echt);
+        const TBerichtMessen messen = echt ? BerichtsMass() : TBerichtMessen(FalschesMass);
         const TGerechnet g = Rechnen(daten.Fall, daten.Kopf);
-        const std::vector<TBerichtSeite> seiten = AuslegungsberichtSetzen(g.Daten, FalschesMass);
+        const std::vector<TBerichtSeite> seiten = AuslegungsberichtSetzen(g.Daten, messen);
         QVERIFY(static_cast<int>(seiten.size()) >= daten.MindestSeiten);
         const int n = static_cast<int>(seiten.size());
 
@@ -116,7 +125,7 @@ private slots:
                 if (s.Art != TBerichtSchritt::TArt::Text)
                     continue;
                 // The step's box is the text as measured in its own font.
-                QCOMPARE(s.Rahmen.size(), FalschesMass(s.Text, s.Punkte, s.Fett));
+                QCOMPARE(s.Rahmen.size(), messen(s.Text, s.Punkte, s.Fett));
                 for (const QRect& r : texte)
                     QVERIFY2(!r.intersects(s.Rahmen), qPrintable(u"overlaps: "_s + s.Text));
                 texte.push_back(s.Rahmen);
@@ -167,6 +176,26 @@ private slots:
         }
         if (daten.Kopf.Leer())
             QCOMPARE(seiten.front().front().Text, u"Auslegungsbericht"_s);
+    }
+
+    void dateiname_data() {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("plain name") << u"Brunnen Süd"_s << u"Brunnen Süd 2026-03-07.pdf"_s;
+        QTest::newRow("separators and reserved characters")
+            << u"../Halle 2/Probe: *neu*?"_s << u"_Halle 2_Probe_ _neu__ 2026-03-07.pdf"_s;
+        QTest::newRow("leading dots and blanks")
+            << u" ..versteckt"_s << u"versteckt 2026-03-07.pdf"_s;
+        QTest::newRow("device name of Windows") << u"nul"_s << u"_nul 2026-03-07.pdf"_s;
+        QTest::newRow("device name with an ending")
+            << u"COM1.txt"_s << u"_COM1.txt 2026-03-07.pdf"_s;
+        QTest::newRow("no name") << u"  "_s << u"Auslegungsbericht 2026-03-07.pdf"_s;
+        QTest::newRow("control characters") << u"a\tb\nc"_s << u"a_b_c 2026-03-07.pdf"_s;
+    }
+    void dateiname() {
+        QFETCH(QString, fall);
+        QFETCH(QString, datei);
+        QCOMPARE(AuslegungsberichtDateiname(fall, QDate(2026, 3, 7)), datei);
     }
 
 private:

@@ -4,7 +4,9 @@
 
 #include "AuslegungsBeispiele.h"
 #include "Dateiarten.h"
+#include "Druckdialog.h"
 #include "Hausschrift.h"
+#include "SicheresSchreiben.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace AuslegungsBeispiele;
@@ -156,6 +160,28 @@ private slots:
         QVERIFY(text.count(u"Stoffe der Messreihe"_s) >= 2);
         // No letterhead and no engineer: nobody is named as author.
         QVERIFY2(!info.contains(u"Author:"_s), qPrintable(info));
+    }
+
+    // "Print to file" in the print dialog gives the same PDF/A report through the checked
+    // write: never through a link onto a device.
+    void druckInDatei() {
+        const TGerechnet g = Rechnen(FallMitAllen(TListe::Luft, 3), {u"Büro"_s, {}, {}});
+        const QString pdf = m_Ordner.filePath(u"gedruckt.pdf"_s);
+        DruckdialogBeantworten(this, pdf);
+        QCOMPARE(AuslegungsberichtDrucken(nullptr, g.Daten), std::nullopt);
+        QVERIFY(Ausgabe(u"pdfinfo"_s, {u"-meta"_s, pdf}).contains(u"pdfaid:part=\"1\""_s));
+        QVERIFY(Ausgabe(u"pdftotext"_s, {pdf, u"-"_s}).contains(u"Auslegungsbericht"_s));
+
+        if (geteuid() != 0)
+            QSKIP("making a device node needs root");
+        const QString knoten = m_Ordner.filePath(u"null"_s);
+        const QString link = m_Ordner.filePath(u"verweis.pdf"_s);
+        QVERIFY(LinkAufGeraetAnlegen(knoten, link));
+        DruckdialogBeantworten(this, link);
+        const auto fehler = AuslegungsberichtDrucken(nullptr, g.Daten);
+        QVERIFY(fehler.has_value());
+        QVERIFY2(fehler->contains(u"kann nicht gespeichert werden"_s), qPrintable(*fehler));
+        QCOMPARE(DateiArt(link), TDateiArt::Andere);
     }
 
     void nurAufGewoehnlicheDatei() {

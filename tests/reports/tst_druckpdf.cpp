@@ -4,6 +4,7 @@
 #include "Bericht.h"
 #include "BerichtBeispiele.h"
 #include "Dateiarten.h"
+#include "Druckdialog.h"
 #include "Hausschrift.h"
 #include "TestSpur.h"
 
@@ -88,30 +89,6 @@ QPair<int, int> GruenePunkte(const QString& pdf, const QRectF& logo) {
                 ++(rahmen.adjusted(-1, -1, 1, 1).contains(x, y) ? punkte.first : punkte.second);
         }
     return punkte;
-}
-
-// Answers the next print dialog as soon as it is open. With a file name, it chooses printing
-// to that PDF file (the last entry of the printer list); without one, it only confirms.
-void DruckdialogBeantworten(QObject* eltern, const QString& datei) {
-    auto* zeitgeber = new QTimer(eltern);
-    zeitgeber->setInterval(10);
-    QObject::connect(zeitgeber, &QTimer::timeout, eltern, [zeitgeber, datei] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        zeitgeber->stop();
-        zeitgeber->deleteLater();
-        if (!datei.isEmpty()) {
-            auto* drucker = dialog->findChild<QComboBox*>(u"printers"_s);
-            auto* name = dialog->findChild<QLineEdit*>(u"filename"_s);
-            if (drucker && name) {
-                drucker->setCurrentIndex(drucker->count() - 1);
-                name->setText(datei);
-            }
-        }
-        dialog->accept();
-    });
-    zeitgeber->start();
 }
 
 } // namespace
@@ -224,8 +201,7 @@ void TTestDruckPdf::druckInDateiNurAufGewoehnlicheDatei() {
         QSKIP("making a device node needs root");
     const QString knoten = m_Ordner.filePath(u"null"_s);
     const QString link = m_Ordner.filePath(u"verweis.pdf"_s);
-    QVERIFY(GeraetAnlegen(knoten));
-    QVERIFY(LinkAnlegen(knoten, link));
+    QVERIFY(LinkAufGeraetAnlegen(knoten, link));
     struct stat vorher {};
     QCOMPARE(stat(QFile::encodeName(knoten).constData(), &vorher), 0);
 

@@ -526,8 +526,9 @@ TEST(StapelProgramm, HilfeUndVersionAufDeutsch) {
     for (const auto& [argumente, meldung] :
          {std::pair<std::vector<std::string>, std::string>{{"--unsinn"},
                                                            "Unbekannte Option \"--unsinn\""},
-          {{"-f"}, "Die Option -f braucht ein Format (csv, bericht, json)"},
-          {{"-f", "xml"}, "Unbekanntes Format \"xml\": csv, bericht oder json"}}) {
+          {{"-f"}, "Die Option -f braucht ein Format (csv, bericht, json, auslegungsbericht)"},
+          {{"-f", "xml"},
+           "Unbekanntes Format \"xml\": csv, bericht, json oder auslegungsbericht"}}) {
         const TLauf falsch = Starten(argumente);
         EXPECT_EQ(falsch.Status, 1);
         EXPECT_EQ(falsch.Fehler, "TessavoAktivkohleStapel: " + meldung +
