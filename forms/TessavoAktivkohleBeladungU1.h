@@ -308,6 +308,7 @@ private:
     // The own list shown and its own entries, from the library or the case it came with.
     std::optional<TEigeneListe> m_EigeneDefinition;
     std::unique_ptr<TStoffbibliothek> m_Bibliothek; // read when the menu first shows
+    QString m_BibliotheksStand;                     // time and size of the file when it was read
 
     QString m_FallDatei;
     std::optional<TFall> m_FallStand; // the case as last opened or saved
