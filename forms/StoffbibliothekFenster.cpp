@@ -362,14 +362,14 @@ void TStoffbibliothekFenster::NeuerStoff() {
 void TStoffbibliothekFenster::StoffKopieren() {
     if (!m_Eingebaut)
         return;
+    const QString original = m_Entwurf.Name;
     TStoff kopie = m_Entwurf;
     kopie.Eingebaut = false;
-    kopie.Name = m_Entwurf.Name + u" (eigen)"_s;
+    kopie.Name = original + u" (eigen)"_s;
     StoffZeigen(kopie);
     m_AlterName.clear();
     KnopfLoeschen->setEnabled(false);
-    LabelStatus->setText(
-        u"Kopie von „%1“: Werte anpassen und speichern."_s.arg(kopie.Name.chopped(8)));
+    LabelStatus->setText(u"Kopie von „%1“: Werte anpassen und speichern."_s.arg(original));
     Felder[TStoffFeld::Name]->setFocus();
 }
 

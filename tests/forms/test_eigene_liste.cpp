@@ -11,6 +11,7 @@
 #include "EingebauteStoffe.h"
 #include "FensterTest.h"
 #include "ListenTabelle.h"
+#include "StoffbibliothekFenster.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "ZellenAussehen.h"
 
@@ -404,6 +405,21 @@ private slots:
                      u"Ohne Molmasse nicht in der Durchbruchsreihenfolge: "_s + OhneMasse),
                  qPrintable(durchbruch.LabelWarnungen->text()));
         QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u"|"_s)));
+    }
+
+    // The menu's first entry opens the editor on the user's library, once.
+    void editorAusDemMenue() {
+        TForm1 fenster(&m_Meldungen);
+        fenster.show();
+        emit fenster.Stoffliste1->aboutToShow();
+        QAction* editor = fenster.Stoffliste1->actions().front();
+        QCOMPARE(editor->text(), u"Stoff&bibliothek…"_s);
+        editor->trigger();
+        editor->trigger();
+        const auto offen = fenster.findChildren<TStoffbibliothekFenster*>();
+        QCOMPARE(offen.size(), 1);
+        QVERIFY(offen.front()->isVisible());
+        QVERIFY(offen.front()->Bibliothek().Liste(LangeListe));
     }
 
     // Without a library file the menu says there is nothing; a damaged file is moved aside and
