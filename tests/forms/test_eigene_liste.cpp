@@ -268,6 +268,20 @@ private slots:
             QTest::keyClick(tabelle, Qt::Key_Down);
         QCOMPARE(tabelle->currentRow(), Tabellenform::Stoffzeile(19));
         QVERIFY(tabelle->verticalScrollBar()->value() > 0);
+        // The headings and the sums stay in place; the current row shows between them, also
+        // on the way back up.
+        const auto zwischenKopfUndFuss = [tabelle] {
+            const QRect ort = tabelle->visualRect(tabelle->currentIndex());
+            return ort.top() >= 2 * 21 && ort.bottom() < tabelle->viewport()->height() - 21;
+        };
+        QVERIFY(zwischenKopfUndFuss());
+        for (int i = 0; i < 19; ++i) {
+            QTest::keyClick(tabelle, Qt::Key_Up);
+            QVERIFY2(zwischenKopfUndFuss(), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(tabelle->currentRow(), Tabellenform::ErsteStoffzeile);
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(tabelle, Qt::Key_Down);
         tabelle->currentItem()->setText(u"40"_s);
         fenster.BitBtnBerechnen->click();
         QCOMPARE(Zelle(tabelle, Tabellenform::SpalteName, Tabellenform::Stoffzeile(19)),
