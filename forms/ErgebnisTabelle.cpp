@@ -121,6 +121,8 @@ void TStringGrid::SetzeRollbar(bool rollbar) {
             sicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             sicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
             sicht->setSelectionMode(QAbstractItemView::NoSelection);
+            // A chosen cell under them shows as chosen, as the sums row's cells can be.
+            sicht->setSelectionModel(selectionModel());
             sicht->setFocusPolicy(Qt::NoFocus);
             // Clicks reach the table below, which runs its pass as for any click.
             sicht->setAttribute(Qt::WA_TransparentForMouseEvents);
