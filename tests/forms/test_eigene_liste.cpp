@@ -289,6 +289,18 @@ private slots:
         QVERIFY(
             !Zelle(tabelle, Tabellenform::SpalteVerbrauch, Tabellenform::Stoffzeile(19)).isEmpty());
 
+        // The clipboard text and the printed page carry every row, the scrolled-away ones too.
+        fenster.BitBtnKopieren->click();
+        const QString ablage = QApplication::clipboard()->text();
+        const TSeite seite = SeiteBerechnen(fenster.BerichtDaten(), Mass, u"18.12.26"_s);
+        for (const QString& name :
+             {u"Benzol"_s, u"Eigenstoff 7"_s, u"Eigenstoff 14"_s, u"Summen"_s}) {
+            QVERIFY2(ablage.contains(u"\n"_s + name + u'\t'), qPrintable(name));
+            QVERIFY2(std::any_of(seite.begin(), seite.end(),
+                                 [&](const TZeichenSchritt& s) { return s.Text == name; }),
+                     qPrintable(name));
+        }
+
         // Built-in entries keep their block colour, own ones have a colour of their own, and
         // only those without a source carry the mark.
         const auto aussehen = [&](int eintrag) {
