@@ -84,6 +84,19 @@ void TStringGrid::updateGeometries() {
     horizontalScrollBar()->setRange(0, 0);
     if (!m_Rollbar)
         verticalScrollBar()->setRange(0, 0);
+    if (m_Kopf != nullptr) {
+        const int zeile = verticalHeader()->defaultSectionSize();
+        const int breite = viewport()->width();
+        for (int spalte = 0; spalte < columnCount(); ++spalte) {
+            m_Kopf->setColumnWidth(spalte, columnWidth(spalte));
+            m_Fuss->setColumnWidth(spalte, columnWidth(spalte));
+        }
+        const QRect innen = viewport()->geometry();
+        m_Kopf->setGeometry(innen.left(), innen.top(), breite, 2 * zeile);
+        m_Fuss->setGeometry(innen.left(), innen.bottom() + 1 - zeile, breite, zeile);
+        m_Kopf->scrollToTop();
+        m_Fuss->scrollToBottom();
+    }
 }
 
 void TStringGrid::SetzeRollbar(bool rollbar) {
@@ -91,8 +104,49 @@ void TStringGrid::SetzeRollbar(bool rollbar) {
         return;
     m_Rollbar = rollbar;
     setVerticalScrollBarPolicy(rollbar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    delete m_Kopf;
+    delete m_Fuss;
+    m_Kopf = m_Fuss = nullptr;
+    if (rollbar) {
+        const auto feste = [this] {
+            // A child of the table, not of its viewport, which moves its children as it scrolls.
+            auto* sicht = new QTableView(this);
+            sicht->setModel(model());
+            sicht->setItemDelegate(itemDelegate());
+            sicht->setFrameStyle(QFrame::NoFrame);
+            sicht->horizontalHeader()->hide();
+            sicht->verticalHeader()->hide();
+            sicht->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+            sicht->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            sicht->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            sicht->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            sicht->setSelectionMode(QAbstractItemView::NoSelection);
+            // A chosen cell under them shows as chosen, as the sums row's cells can be.
+            sicht->setSelectionModel(selectionModel());
+            sicht->setFocusPolicy(Qt::NoFocus);
+            // Clicks reach the table below, which runs its pass as for any click.
+            sicht->setAttribute(Qt::WA_TransparentForMouseEvents);
+            sicht->show();
+            return sicht;
+        };
+        m_Kopf = feste();
+        m_Fuss = feste();
+    }
     scrollToTop();
     updateGeometries();
+}
+
+void TStringGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    QTableWidget::scrollTo(index, hint);
+    if (!m_Rollbar || !index.isValid())
+        return;
+    // A row that scrolls must not end up under the heading rows or the sums row: the first row
+    // shown stays at most two rows above it, and far enough up that it is not the last.
+    const int zeile = index.row();
+    const int sichtbar = viewport()->height() / verticalHeader()->defaultSectionSize();
+    QScrollBar* leiste = verticalScrollBar();
+    const int oben = std::clamp(leiste->value(), zeile - (sichtbar - 2), zeile - 2);
+    leiste->setValue(std::clamp(oben, leiste->minimum(), leiste->maximum()));
 }
 
 int TStringGrid::RollleistenBreite() const {

@@ -26,8 +26,9 @@ public:
     // The table's own handling of a key (moving the current cell), without reporting it.
     void TasteBehandeln(QKeyEvent* event) { QTableWidget::keyPressEvent(event); }
 
-    // A table longer than its room scrolls up and down with a scroll bar of its own; any other
-    // never scrolls.
+    // A table longer than its room scrolls up and down with a scroll bar of its own, its two
+    // heading rows and its sums row staying in place above and below the rows that scroll; any
+    // other table never scrolls.
     void SetzeRollbar(bool rollbar);
     int RollleistenBreite() const;
 
@@ -36,6 +37,9 @@ public:
 
     // The selected cells as a spreadsheet takes them: TAB between cells, CR LF after each line.
     QString AuswahlAlsText() const;
+
+    // Keeps a row that scrolls clear of the heading and sums rows that stay in place.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
 signals:
     // Every key pressed in the table or in its cell editor, before the table handles it.
@@ -62,6 +66,10 @@ private:
 
     bool m_DruckGemeldet = false;
     bool m_Rollbar = false;
+    // While the table scrolls: views of the same cells, drawn by the same delegate, that hold
+    // the heading rows at the top and the sums row at the bottom.
+    QTableView* m_Kopf = nullptr;
+    QTableView* m_Fuss = nullptr;
 };
 
 class TZellenDelegate : public QStyledItemDelegate {

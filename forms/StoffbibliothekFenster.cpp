@@ -204,6 +204,21 @@ void TStoffbibliothekFenster::Aufbauen() {
         listenKnoepfe->addWidget(knopf);
     listenZeile->addLayout(listenKnoepfe);
 
+    LabelHilfe = new QLabel(
+        u"Eigene Stoffe: „Neu“ oder einen eingebauten Stoff wählen und „Als eigenen Stoff "
+        u"kopieren“, die Felder ausfüllen (rot daneben steht, was noch nicht stimmt) und "
+        u"„Speichern“. K und N gelten für die Beladung in Gew.-% bei der Konzentration 1 in "
+        u"mg/m³ (Luft) bzw. µg/l (Wasser); K aus der Literatur lässt sich in deren Einheit "
+        u"eingeben und wird umgerechnet. Ohne Molmasse (oder Summenformel) bleibt ein Stoff "
+        u"aus der Durchbruchsreihenfolge. Eigene Listen: Namen und Medium angeben, Stoffe in "
+        u"der Tabelle wählen und „Gewählten Stoff aufnehmen“, dann „Liste speichern“; das "
+        u"Hauptfenster bietet sie im Menü „Stoffliste“ an. Strg+F sucht, Strg+Z holt einen "
+        u"gelöschten Stoff zurück, F1 blendet diese Hilfe aus."_s);
+    LabelHilfe->setWordWrap(true);
+    LabelHilfe->setAccessibleName(u"Hilfe"_s);
+    LabelHilfe->setFrameStyle(QFrame::StyledPanel);
+    LabelHilfe->hide();
+    gesamt->addWidget(LabelHilfe);
     LabelStatus = new QLabel;
     LabelStatus->setWordWrap(true);
     LabelStatus->setAccessibleName(u"Meldung"_s);
@@ -246,6 +261,8 @@ void TStoffbibliothekFenster::Verbinden() {
             &TStoffbibliothekFenster::LoeschenRueckgaengig);
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this,
             &TStoffbibliothekFenster::LoeschenRueckgaengig);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, LabelHilfe,
+            [this] { LabelHilfe->setVisible(!LabelHilfe->isVisible()); });
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, EditFilter,
             [this] { EditFilter->setFocus(Qt::ShortcutFocusReason); });
     connect(KnopfCsvEinlesen, &QPushButton::clicked, this, [this] {
@@ -362,14 +379,14 @@ void TStoffbibliothekFenster::NeuerStoff() {
 void TStoffbibliothekFenster::StoffKopieren() {
     if (!m_Eingebaut)
         return;
+    const QString original = m_Entwurf.Name;
     TStoff kopie = m_Entwurf;
     kopie.Eingebaut = false;
-    kopie.Name = m_Entwurf.Name + u" (eigen)"_s;
+    kopie.Name = original + u" (eigen)"_s;
     StoffZeigen(kopie);
     m_AlterName.clear();
     KnopfLoeschen->setEnabled(false);
-    LabelStatus->setText(
-        u"Kopie von „%1“: Werte anpassen und speichern."_s.arg(kopie.Name.chopped(8)));
+    LabelStatus->setText(u"Kopie von „%1“: Werte anpassen und speichern."_s.arg(original));
     Felder[TStoffFeld::Name]->setFocus();
 }
 

@@ -62,6 +62,8 @@ public:
     QPushButton* KnopfListeSpeichern = nullptr;
     QPushButton* KnopfListeLoeschen = nullptr;
     QLabel* LabelStatus = nullptr;
+    // How the window is used; F1 shows and hides it.
+    QLabel* LabelHilfe = nullptr;
 
     const TStoffbibliothek& Bibliothek() const { return m_Bibliothek; }
     // The entries the table shows, in its order.

@@ -342,6 +342,7 @@ private:
     // The own list shown and its own entries, from the library or the case it came with.
     std::optional<TEigeneListe> m_EigeneDefinition;
     std::unique_ptr<TStoffbibliothek> m_Bibliothek; // read when the menu first shows
+    QString m_BibliotheksStand;                     // time and size of the file when it was read
 
     // Set while a pass and the marking of its faults run: what they write into the table is
     // no typing.

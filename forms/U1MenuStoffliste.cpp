@@ -12,6 +12,8 @@
 #include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -26,12 +28,22 @@ void TForm1::StofflistenMenueErzeugen() {
 }
 
 void TForm1::StofflistenMenueFuellen() {
-    TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
-    TBibliotheksDatei::TLaden geladen = datei.Laden();
-    if (!geladen.Meldung.isEmpty()) {
-        m_Meldungen->Fehlerbox(this, geladen.Meldung);
+    // The file is read again only when it changed since the last reading (the editor or
+    // another copy of the program wrote it): a large library would hold up every opening.
+    const QString pfad = TBibliotheksDatei::StandardPfad();
+    const QFileInfo info(pfad);
+    const QString stand = info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) + u' ' +
+                                              QString::number(info.size())
+                                        : QString();
+    if (!m_Bibliothek || stand.isEmpty() || stand != m_BibliotheksStand) {
+        TBibliotheksDatei datei(pfad);
+        TBibliotheksDatei::TLaden geladen = datei.Laden();
+        if (!geladen.Meldung.isEmpty()) {
+            m_Meldungen->Fehlerbox(this, geladen.Meldung);
+        }
+        m_Bibliothek = std::make_unique<TStoffbibliothek>(std::move(geladen.Bibliothek));
+        m_BibliotheksStand = stand;
     }
-    m_Bibliothek = std::make_unique<TStoffbibliothek>(std::move(geladen.Bibliothek));
 
     Stoffliste1->clear();
     QAction* editor = Stoffliste1->addAction(u"Stoff&bibliothek…"_s);

@@ -116,8 +116,15 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     EingabenPruefen();
     ZuGrosseErgebnisseVerwerfen();
     // The flow field still holds the unreadable text, so a discarded flow gives nothing here.
-    if (m_MitKonkurrenz)
+    if (m_MitKonkurrenz) {
         m_Durchbruch = KonkurrenzDesDurchlaufs(*this, m_Werte);
+        // An own entry without molar mass is left out of the order; the case says which.
+        std::string ohne;
+        for (const std::string& name : OhneMolmasse(m_Werte))
+            ohne += (ohne.empty() ? "" : ", ") + name;
+        if (!ohne.empty())
+            m_Meldungen.push_back("Ohne Molmasse nicht in der Durchbruchsreihenfolge: " + ohne);
+    }
 }
 
 void TStapelFenster::EingabenPruefen() {

@@ -11,6 +11,7 @@
 #include "EingebauteStoffe.h"
 #include "FensterTest.h"
 #include "ListenTabelle.h"
+#include "StoffbibliothekFenster.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "ZellenAussehen.h"
 
@@ -267,12 +268,38 @@ private slots:
             QTest::keyClick(tabelle, Qt::Key_Down);
         QCOMPARE(tabelle->currentRow(), Tabellenform::Stoffzeile(19));
         QVERIFY(tabelle->verticalScrollBar()->value() > 0);
+        // The headings and the sums stay in place; the current row shows between them, also
+        // on the way back up.
+        const auto zwischenKopfUndFuss = [tabelle] {
+            const QRect ort = tabelle->visualRect(tabelle->currentIndex());
+            return ort.top() >= 2 * 21 && ort.bottom() < tabelle->viewport()->height() - 21;
+        };
+        QVERIFY(zwischenKopfUndFuss());
+        for (int i = 0; i < 19; ++i) {
+            QTest::keyClick(tabelle, Qt::Key_Up);
+            QVERIFY2(zwischenKopfUndFuss(), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(tabelle->currentRow(), Tabellenform::ErsteStoffzeile);
+        for (int i = 0; i < 19; ++i)
+            QTest::keyClick(tabelle, Qt::Key_Down);
         tabelle->currentItem()->setText(u"40"_s);
         fenster.BitBtnBerechnen->click();
         QCOMPARE(Zelle(tabelle, Tabellenform::SpalteName, Tabellenform::Stoffzeile(19)),
                  u"Eigenstoff 14"_s);
         QVERIFY(
             !Zelle(tabelle, Tabellenform::SpalteVerbrauch, Tabellenform::Stoffzeile(19)).isEmpty());
+
+        // The clipboard text and the printed page carry every row, the scrolled-away ones too.
+        fenster.BitBtnKopieren->click();
+        const QString ablage = QApplication::clipboard()->text();
+        const TSeite seite = SeiteBerechnen(fenster.BerichtDaten(), Mass, u"18.12.26"_s);
+        for (const QString& name :
+             {u"Benzol"_s, u"Eigenstoff 7"_s, u"Eigenstoff 14"_s, u"Summen"_s}) {
+            QVERIFY2(ablage.contains(u"\n"_s + name + u'\t'), qPrintable(name));
+            QVERIFY2(std::any_of(seite.begin(), seite.end(),
+                                 [&](const TZeichenSchritt& s) { return s.Text == name; }),
+                     qPrintable(name));
+        }
 
         // Built-in entries keep their block colour, own ones have a colour of their own, and
         // only those without a source carry the mark.
@@ -404,6 +431,21 @@ private slots:
                      u"Ohne Molmasse nicht in der Durchbruchsreihenfolge: "_s + OhneMasse),
                  qPrintable(durchbruch.LabelWarnungen->text()));
         QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u"|"_s)));
+    }
+
+    // The menu's first entry opens the editor on the user's library, once.
+    void editorAusDemMenue() {
+        TForm1 fenster(&m_Meldungen);
+        fenster.show();
+        emit fenster.Stoffliste1->aboutToShow();
+        QAction* editor = fenster.Stoffliste1->actions().front();
+        QCOMPARE(editor->text(), u"Stoff&bibliothek…"_s);
+        editor->trigger();
+        editor->trigger();
+        const auto offen = fenster.findChildren<TStoffbibliothekFenster*>();
+        QCOMPARE(offen.size(), 1);
+        QVERIFY(offen.front()->isVisible());
+        QVERIFY(offen.front()->Bibliothek().Liste(LangeListe));
     }
 
     // Without a library file the menu says there is nothing; a damaged file is moved aside and

@@ -199,6 +199,12 @@ private slots:
         QVERIFY(!TBibliotheksDatei(Pfad()).Laden().Bibliothek.Stoff(TStoffMedium::Wasser,
                                                                     u"Ethylacetat"_s));
         QTest::keySequence(&fenster, QKeySequence::Undo);
+        // F1 shows how the window is used, and hides it again.
+        QVERIFY(!fenster.LabelHilfe->isVisible());
+        QTest::keySequence(&fenster, QKeySequence::HelpContents);
+        QVERIFY(fenster.LabelHilfe->isVisible());
+        QTest::keySequence(&fenster, QKeySequence::HelpContents);
+        QVERIFY(!fenster.LabelHilfe->isVisible());
         const TStoff* zurueck = fenster.Bibliothek().Stoff(TStoffMedium::Wasser, u"Ethylacetat"_s);
         QVERIFY(zurueck);
         QCOMPARE(zurueck->Quelle, u"Labor 2026"_s);

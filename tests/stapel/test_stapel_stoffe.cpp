@@ -141,6 +141,44 @@ TEST(StapelStoffeGaswerk, MischtBtxUndPak) {
     }
 }
 
+// With the breakthrough order, an own entry without molar mass is left out and the case names
+// it; the others keep their order.
+TEST(StapelStoffeGaswerk, KonkurrenzOhneMolmasseNenntDenStoff) {
+    InitStofflisten();
+    TStoffbibliothek b;
+    TStoff ohne;
+    ohne.Name = QStringLiteral("Ohne Masse");
+    ohne.Medium = TStoffMedium::Wasser;
+    ohne.K = 0.9;
+    ohne.N = 0.4;
+    ASSERT_TRUE(b.StoffSetzen(ohne).isEmpty());
+    ASSERT_TRUE(b.ListeSetzen({QStringLiteral("Mit Lücke"),
+                               TStoffMedium::Wasser,
+                               {QStringLiteral("Benzol"), QStringLiteral("Ohne Masse"),
+                                QStringLiteral("Toluol")},
+                               {}})
+                    .isEmpty());
+    const TDatei bibliothek("stoffe_luecke.json", BibliothekAlsJson(b).toStdString());
+    const TLauf lauf =
+        Starten({"--format", "json", "-k", "--stoffe", *bibliothek},
+                "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Ohne Masse;Toluol\n"
+                "Wasser;Mit Lücke;10;500;2;50;50;50\n");
+    EXPECT_EQ(lauf.Status, 2) << lauf.Fehler;
+    EXPECT_NE(lauf.Ausgabe.find("Ohne Molmasse nicht in der Durchbruchsreihenfolge: Ohne Masse"),
+              std::string::npos)
+        << lauf.Ausgabe;
+    const std::size_t konkurrenz = lauf.Ausgabe.find("\"konkurrenz\"");
+    ASSERT_NE(konkurrenz, std::string::npos);
+    const std::string reihenfolge = lauf.Ausgabe.substr(konkurrenz);
+    EXPECT_NE(reihenfolge.find("Benzol"), std::string::npos);
+    EXPECT_NE(reihenfolge.find("Toluol"), std::string::npos);
+    // Without -k nothing is said.
+    const TLauf ohneK = Starten({"--format", "json", "--stoffe", *bibliothek},
+                                "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Ohne Masse\n"
+                                "Wasser;Mit Lücke;10;500;2;50;50\n");
+    EXPECT_EQ(ohneK.Status, 0) << ohneK.Ausgabe;
+}
+
 // What the program is told about the library, and that it reads none unless named.
 struct TBibliotheksFall {
     const char* Was;
