@@ -79,8 +79,13 @@ inline TGerechnet Rechnen(const TFall& fall, const TBriefkopf& kopf = {},
                           const QString& name = QStringLiteral("Probe Nord")) {
     TGerechnet g;
     const TFallTexte texte = FallAlsTexte(fall, ",");
-    g.Fenster.Rechnen({fall.Liste, texte.Volumenstrom, texte.AKInhalt, texte.Einheitspreis,
-                       texte.Konzentrationen});
+    TFallEingabe eingabe;
+    eingabe.Liste = fall.Liste;
+    eingabe.Volumenstrom = texte.Volumenstrom;
+    eingabe.AKInhalt = texte.AKInhalt;
+    eingabe.Preis = texte.Einheitspreis;
+    eingabe.Konzentrationen = texte.Konzentrationen;
+    g.Fenster.Rechnen(eingabe);
     std::optional<TDurchbruchTexte> durchbruch;
     if (const auto& k = g.Fenster.Durchbruch()) {
         durchbruch.emplace();
