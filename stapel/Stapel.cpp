@@ -193,6 +193,8 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     eingabe.Volumenstrom.clear();
     eingabe.AKInhalt.clear();
     eingabe.Preis.clear();
+    // A table line is in the program's mode, whatever a case file read before it was saved in.
+    eingabe.Modus.reset();
 
     const std::size_t spalten = kopf.Spalten.size();
     bool ueberzaehlig = false;

@@ -41,6 +41,10 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         // every cell it computes; only the working list and the inputs are new.
         ListeLaden(fall.Liste);
         SetzeZelle(SpalteKonzentration, Tabellenform::Summenzeile(Zeilenzahl()), "");
+        // A case in the exact input mode (a case file saved in it) heads the column with its
+        // own unit; the next one starts from the list's again.
+        SetzeZelle(SpalteKonzentration, Tabellenform::Kopfzeilen - 1,
+                   ListenBeschreibung(fall.Liste).Einheit);
     } else {
         // The strings are kept from case to case, so a run of cases allocates little.
         m_Tabelle.resize(static_cast<std::size_t>(TabellenZeilen(fall.Liste)));

@@ -186,6 +186,35 @@ void FehlerhafterWert(const TFehlerfall& f) {
            std::string(f.fall) + ": faulty value at its start value, the rest read");
 }
 
+bool Vorhanden(const std::string& name) {
+    return RegGetValueW(HKEY_CURRENT_USER, RegistrySchluesselPfad, Breit(name).c_str(), RRF_RT_ANY,
+                        nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+}
+
+// The exact input mode's values: absent while they keep their start values, written once
+// changed, and overwritten (not left standing) when switched back.
+void Zusatzwerte() {
+    SchluesselLoeschen();
+    TEinstellungswerte werte = EinstellungsFallback();
+    Pruefe(!Schreiben(werte), "extra values: write at start values");
+    for (const TEinstellung& einstellung : ZusatzEinstellungen)
+        Pruefe(!Vorhanden(std::string(einstellung.Name)),
+               "extra values: " + std::string(einstellung.Name) + " not written unchanged");
+    werte.GenaueEingabe = 1;
+    werte.EinheitLuft = 2;
+    Pruefe(!Schreiben(werte), "extra values: write changed");
+    const TRohwert an = RohLesen("GenaueEingabe");
+    Pruefe(an.typ == REG_DWORD && an.daten == IntegerBytes(1), "extra values: REG_DWORD 1");
+    Pruefe(!Vorhanden("Laborwert"), "extra values: an unchanged one stays absent");
+    werte.GenaueEingabe = 0;
+    Pruefe(!Schreiben(werte), "extra values: write switched back");
+    const TRohwert aus = RohLesen("GenaueEingabe");
+    Pruefe(aus.typ == REG_DWORD && aus.daten == IntegerBytes(0),
+           "extra values: switched back overwrites");
+    std::vector<std::string> fehler;
+    Pruefe(Lesen(fehler) == werte && fehler.empty(), "extra values: read back");
+}
+
 } // namespace
 
 int main() {
@@ -199,6 +228,7 @@ int main() {
     Rundreise("int32 extremes", {2, 2, 5, 200, intMin, intMax, intMin, intMax});
     Rundreise("negative positions", {2, 2, 5, 200, -1, 75, -20, -1680});
     NurTop();
+    Zusatzwerte();
 
     const char* typ = "Ungültiger Datentyp";
     const char* holen = "Fehler beim Holen der Daten";

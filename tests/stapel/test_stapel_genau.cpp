@@ -1,10 +1,14 @@
 // The batch program's exact input mode: units in the column headings, what "< x" counts as,
 // and the inputs the mode refuses.
 
+#include "FallDatei.h"
 #include "Stapel.h"
 #include "StapelLauf.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,5 +110,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "Benzol\n" + Zeile + "1\n",
                    "",
                    "Unbekannter Laborwert"}));
+
+} // namespace
+
+namespace {
+
+// A case file saved in the mode is computed in it, with its unit in the heading, and the plain
+// case of the same list after it has the list's heading and reading again.
+TEST(StapelGenauFalldatei, EigenerModusUndDanachWiederDerGewoehnliche) {
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("stapel_genau_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    TFall fall;
+    fall.Liste = TListe::CKWBTX;
+    fall.Volumenstrom = 10;
+    fall.AKInhalt = 100;
+    fall.Preis = 2.5;
+    fall.Konzentrationen = {{"Benzol", 0.0024}};
+    fall.Genau = TFallGenau{TLaborwert::Grenze, "mg/l", {{"MTBE", "< 0.5"}}};
+    const std::string datei = (ordner / "genau.aktivkohle").string();
+    ASSERT_FALSE(FallSchreiben(QString::fromStdString(datei), fall));
+    const std::string tabelle = (ordner / "plain.csv").string();
+    std::ofstream(tabelle) << Kopf << "Benzol;MTBE\n" << Zeile << "0,5;2\n";
+
+    const TLauf lauf = Starten({"-f", "bericht", datei, tabelle});
+    std::filesystem::remove_all(ordner);
+    const std::size_t zweiter = lauf.Ausgabe.find("Tessavo Aktivkohle 2018", 10);
+    ASSERT_NE(zweiter, std::string::npos) << lauf.Ausgabe << lauf.Fehler;
+    const std::string erster = lauf.Ausgabe.substr(0, zweiter);
+    const std::string danach = lauf.Ausgabe.substr(zweiter);
+    EXPECT_NE(erster.find("[mg/l]"), std::string::npos) << erster;
+    EXPECT_NE(erster.find("MTBE\t< 0,5\t0,"), std::string::npos) << erster;
+    EXPECT_NE(danach.find("[µg/l]"), std::string::npos) << danach;
+    // Without the mode 0,5 µg/l rounds to 0 and is not computed.
+    EXPECT_NE(danach.find("Benzol\t0\t\t"), std::string::npos) << danach;
+}
 
 } // namespace
