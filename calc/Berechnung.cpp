@@ -37,6 +37,19 @@ std::optional<double> GanzzahligGerundet(double wert) {
 
 } // namespace
 
+TStoffErgebnis StoffErgebnisAnfang(std::size_t platz) {
+    const TStoffDaten& stoff = AktuelleStoffe[platz + 1];
+    TStoffErgebnis ergebnis;
+    ergebnis.Stoff = stoff.Name;
+    ergebnis.K = stoff.K;
+    ergebnis.N = stoff.N;
+    // Molar masses come from the list the working list was loaded from.
+    const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
+    if (platz < katalog.size())
+        ergebnis.Molmasse = katalog[platz].Molmasse;
+    return ergebnis;
+}
+
 std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner) {
     return zahl.Form == TZellenZahl::TForm::Ganzzahlig
                ? FormatGanzzahlig(zahl.Wert, dezimaltrenner)
@@ -118,8 +131,6 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
         return werte;
     }
 
-    // Molar masses come from the list the working list was loaded from.
-    const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
     // A negative flow gives loads, consumptions and with them a service life and a cost that
     // mean nothing: their places show "-". The loadings depend on the concentrations alone.
     const bool stromNegativ = volumenstrom < 0.0;
@@ -137,12 +148,8 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
-        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back();
-        ergebnis.Stoff = stoff.Name;
-        ergebnis.K = stoff.K;
-        ergebnis.N = stoff.N;
-        if (static_cast<std::size_t>(i) <= katalog.size())
-            ergebnis.Molmasse = katalog[static_cast<std::size_t>(i) - 1].Molmasse;
+        TStoffErgebnis& ergebnis =
+            werte.Stoffe.emplace_back(StoffErgebnisAnfang(static_cast<std::size_t>(i) - 1));
         const auto gelesen = TextZuDouble(fenster.Zelle(SpalteKonzentration, zeile), trenner);
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {

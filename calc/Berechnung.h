@@ -128,6 +128,10 @@ struct TStoffErgebnis {
     double Verbrauch = 0.0; // kg/Tag
 };
 
+// The row of the working list's entry at `platz` (from 0) as a pass starts it: its name, its
+// constants and the molar mass from the list it was loaded from; nothing computed yet.
+TStoffErgebnis StoffErgebnisAnfang(std::size_t platz);
+
 // What one pass computed, as numbers: every substance row in the list's order, the sums row
 // and the two result fields. The rows are missing, and the sums are nothing, where the pass
 // stopped before them (a carbon mass that is no number).

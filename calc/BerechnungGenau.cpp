@@ -56,18 +56,12 @@ TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemod
     if (!preis)
         werte.Fehler.push_back({TEingabeort::Preis, -1, PreisGrund});
 
-    const auto& katalog = ListenBeschreibung(liste).Katalog;
     std::vector<double> angezeigt; // each counted value in the case's unit, for the sum
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         const auto platz = static_cast<std::size_t>(i) - 1;
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
-        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back();
-        ergebnis.Stoff = stoff.Name;
-        ergebnis.K = stoff.K;
-        ergebnis.N = stoff.N;
-        if (platz < katalog.size())
-            ergebnis.Molmasse = katalog[platz].Molmasse;
+        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back(StoffErgebnisAnfang(platz));
         stoff.Konzentration = 0.0;
         angezeigt.push_back(0.0);
 

@@ -1,5 +1,7 @@
 #include "BriefkopfDialog.h"
 
+#include "DialogTeile.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -38,14 +40,8 @@ TBriefkopfDialog::TBriefkopfDialog(QWidget* eltern, const TBriefkopf& werte) : Q
                                u"Auslegungsbericht, in sein Feld eingepasst, nie verzerrt."_s,
                                this);
     hinweis->setWordWrap(true);
-    LabelFehler = new QLabel(this);
-    LabelFehler->setStyleSheet(u"color: #b00000"_s);
-    LabelFehler->setWordWrap(true);
-    LabelFehler->hide();
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &TBriefkopfDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &TBriefkopfDialog::reject);
+    LabelFehler = Fehlerzeile(this);
+    auto* knoepfe = OkAbbrechenKnoepfe(this);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(formular);

@@ -1,5 +1,7 @@
 #include "ProjektDialog.h"
 
+#include "DialogTeile.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -40,14 +42,8 @@ TProjektDialog::TProjektDialog(QWidget* eltern, const TProjektdaten& werte) : QD
     EditBemerkung->setTabChangesFocus(true);
     formular->addRow(u"Be&merkung:"_s, EditBemerkung);
 
-    LabelFehler = new QLabel(this);
-    LabelFehler->setStyleSheet(u"color: #b00000"_s);
-    LabelFehler->setWordWrap(true);
-    LabelFehler->hide();
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(u"Abbrechen"_s);
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &TProjektDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &TProjektDialog::reject);
+    LabelFehler = Fehlerzeile(this);
+    auto* knoepfe = OkAbbrechenKnoepfe(this);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addLayout(formular);

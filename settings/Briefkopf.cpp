@@ -1,5 +1,6 @@
 #include "Briefkopf.h"
 
+#include "Abschnittsablage.h"
 #include "Einstellungen.h"
 #include "SicheresSchreiben.h"
 
@@ -22,43 +23,21 @@ const QString Firma = u"Briefkopf/Firma"_s;
 const QString Zeilen = u"Briefkopf/Zeilen"_s;
 const QString Logo = u"Briefkopf/Logo"_s;
 
-std::unique_ptr<QSettings> Ablage() {
-#ifdef _WIN32
-    return std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\Software\\Tessavo mbH\\Aktivkohle"_s,
-                                       QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(EinstellungsDatei(), QSettings::IniFormat);
-#endif
-}
-
-// As for the list of recent files: a damaged settings file, a pipe or a device under its name
-// is left alone.
-bool Beschaedigt() {
-#ifdef _WIN32
-    return false;
-#else
-    const QString datei = EinstellungsDatei();
-    const TDateiArt art = DateiArt(datei);
-    return art == TDateiArt::Ordner || art == TDateiArt::Andere ||
-           QFileInfo(datei).size() > EinstellungsDateiGrenze;
-#endif
-}
-
 } // namespace
 
 TBriefkopfAblage BriefkopfLesen() {
-    if (Beschaedigt())
+    if (AbschnittsAblageBeschaedigt())
         return {};
-    const auto ablage = Ablage();
+    const auto ablage = AbschnittsAblage();
     return {ablage->value(Firma).toString(), ablage->value(Zeilen).toStringList(),
             ablage->value(Logo).toString()};
 }
 
 bool BriefkopfSchreiben(const TBriefkopfAblage& kopf) {
-    if (Beschaedigt())
+    if (AbschnittsAblageBeschaedigt())
         return false;
 #ifdef _WIN32
-    const auto ablage = Ablage();
+    const auto ablage = AbschnittsAblage();
     ablage->setValue(Firma, kopf.Firma);
     ablage->setValue(Zeilen, kopf.Zeilen);
     ablage->setValue(Logo, kopf.Logo);

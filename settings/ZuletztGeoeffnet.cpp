@@ -1,5 +1,6 @@
 #include "ZuletztGeoeffnet.h"
 
+#include "Abschnittsablage.h"
 #include "Einstellungen.h"
 #include "SicheresSchreiben.h"
 
@@ -23,30 +24,6 @@ namespace {
 // anew and keeps only the other sections of the file as they stand.
 const QString Schluessel = u"ZuletztGeoeffnet/Dateien"_s;
 
-std::unique_ptr<QSettings> Ablage() {
-#ifdef _WIN32
-    return std::make_unique<QSettings>(u"HKEY_CURRENT_USER\\Software\\Tessavo mbH\\Aktivkohle"_s,
-                                       QSettings::NativeFormat);
-#else
-    return std::make_unique<QSettings>(EinstellungsDatei(), QSettings::IniFormat);
-#endif
-}
-
-// A settings file over the size limit counts as damaged: start-up moves it aside unread. The
-// list is read while the window is built, before that, and QSettings would parse every byte of
-// it, so the list leaves such a file alone too. A pipe or a device under the name is never
-// opened: QSettings would wait on the pipe for a writer or read the device without end.
-bool Beschaedigt() {
-#ifdef _WIN32
-    return false;
-#else
-    const QString datei = EinstellungsDatei();
-    const TDateiArt art = DateiArt(datei);
-    return art == TDateiArt::Ordner || art == TDateiArt::Andere ||
-           QFileInfo(datei).size() > EinstellungsDateiGrenze;
-#endif
-}
-
 // The name as the list keeps it: absolute, with links and "." and ".." resolved, so that it
 // names the same file from any working folder (a file that is gone keeps its absolute name,
 // cleaned). Empty where it cannot be made absolute: a working folder whose path is too long
@@ -58,14 +35,14 @@ QString Kanonisch(const QString& datei) {
 }
 
 void Schreiben(QStringList dateien) {
-    if (Beschaedigt())
+    if (AbschnittsAblageBeschaedigt())
         return;
     while (dateien.size() > ZuletztGeoeffnetAnzahl)
         dateien.removeLast();
         // The list is a convenience: when it cannot be written the user loses nothing else, so a
         // failure is not reported.
 #ifdef _WIN32
-    Ablage()->setValue(Schluessel, dateien);
+    AbschnittsAblage()->setValue(Schluessel, dateien);
 #else
     // QSettings writing the settings file itself would wait for a crashed copy's lock as long
     // as Qt likes and, on a full disk, put an empty file in its place. It writes the list into
@@ -91,9 +68,9 @@ void Schreiben(QStringList dateien) {
 } // namespace
 
 QStringList ZuletztGeoeffnetLesen() {
-    if (Beschaedigt())
+    if (AbschnittsAblageBeschaedigt())
         return {};
-    QStringList dateien = Ablage()->value(Schluessel).toStringList();
+    QStringList dateien = AbschnittsAblage()->value(Schluessel).toStringList();
     // A relative name, as older versions could store, would open whatever file has that name
     // in the working folder of the day.
     dateien.removeIf([](const QString& datei) { return !QDir::isAbsolutePath(datei); });
