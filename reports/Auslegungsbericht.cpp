@@ -413,7 +413,8 @@ QString Wert(const TBerechnungsFenster& fenster, TFeld feld) {
     return Q(fenster.FeldText(feld));
 }
 
-// Every own entry the list names, in its order, with its source; built-in entries need none.
+// Every own entry the list names, in its order, with its source, one a line; built-in entries
+// need none. Empty for a list of built-in entries only.
 QString Quellen(const TEigeneListe& eigene) {
     QStringList zeilen;
     for (const QString& name : eigene.Liste.Stoffe)
@@ -423,7 +424,7 @@ QString Quellen(const TEigeneListe& eigene) {
                 zeilen << name + u": "_s + (quelle.isEmpty() ? u"ohne Quelle"_s : quelle);
                 break;
             }
-    return zeilen.isEmpty() ? u"keine (nur eingebaute Einträge)"_s : zeilen.join(u'\n');
+    return zeilen.join(u'\n');
 }
 
 // What "< x" counts as, named as the window's options menu names it.
@@ -545,8 +546,9 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         {u"Medium"_s, QString::fromUtf8(MediumName(fall.Liste))},
         {u"Stoffliste"_s, Q(liste.Name)},
     };
-    if (fall.EigeneListe)
-        daten.Eingaben.emplace_back(u"Quellen der eigenen Einträge"_s, Quellen(*fall.EigeneListe));
+    if (const QString quellen = fall.EigeneListe ? Quellen(*fall.EigeneListe) : QString();
+        !quellen.isEmpty())
+        daten.Eingaben.emplace_back(u"Quellen der eigenen Einträge"_s, quellen);
     daten.Eingaben.insert(daten.Eingaben.end(),
                           {
                               {u"Volumenstrom"_s, Wert(fenster, TFeld::Volumenstrom) + u" m³/h"_s},

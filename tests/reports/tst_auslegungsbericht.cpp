@@ -234,6 +234,16 @@ private slots:
                             {{u"Eigenstoff Alpha"_s, u"10,4"_s}, {u"Benzol"_s, u"20,4"_s}},
                             {}};
 
+        TFall eingebaut = FallMitEigenerListe();
+        eingebaut.EigeneListe->Stoffe.clear();
+        QTest::newRow("own list of built-in entries: no sources to name")
+            << TEingabeFall{eingebaut,
+                            {},
+                            felder(u"Eigene Messreihe"_s, {}, {{u"Konzentrationen"_s, gerundet}}),
+                            6,
+                            {{u"Benzol"_s, u"20,4"_s}},
+                            {}};
+
         TFall genau = FallMitAllen(TListe::CKWBTX);
         genau.Genau = TFallGenau{TLaborwert::HalbeGrenze, "mg/l", {}};
         std::vector<std::string> getippt(namen.size(), "0");
