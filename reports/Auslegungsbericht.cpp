@@ -440,25 +440,46 @@ QString LaborwertText(TLaborwert laborwert) {
     return u"0"_s;
 }
 
+// The unit of the substance at `platz` after a blank, where it was typed in another unit than
+// the case's; else nothing.
+QString AndereEinheit(const std::vector<std::string>& stoffEinheiten, std::size_t platz,
+                      const std::string& falleinheit) {
+    if (platz >= stoffEinheiten.size() || stoffEinheiten[platz].empty() ||
+        stoffEinheiten[platz] == falleinheit)
+        return {};
+    return u' ' + Q(stoffEinheiten[platz]);
+}
+
 // The inputs of a case in the exact mode: the mode, what "< x" counts as, the unit, and every
 // cell that holds a lab notation exactly as it stands in the window.
 void GenaueEingaben(std::vector<std::pair<QString, QString>>& eingaben, const TFall& fall,
-                    const TBerechnungsFenster& fenster) {
+                    const TBerechnungsFenster& fenster,
+                    const std::vector<std::string>& stoffEinheiten) {
     namespace T = Tabellenform;
     const TEingabemodus modus = EingabemodusDesFalls(fall);
     const std::string trenner = fenster.Dezimaltrenner();
-    const QString einheit = Q(Eingabeeinheit(modus, fall.Liste));
+    const std::string einheit = Eingabeeinheit(modus, fall.Liste);
+    const std::vector<std::string> namen = StoffNamen(fall.Liste);
+    bool gemischt = false;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        gemischt = gemischt || !AndereEinheit(stoffEinheiten, i, einheit).isEmpty();
     eingaben.emplace_back(u"Eingabe"_s, u"Genaue Eingabe (Laborwerte)"_s);
     eingaben.emplace_back(u"Laborwerte „< x“ zählen als"_s, LaborwertText(modus.Laborwert));
     eingaben.emplace_back(u"Konzentrationen"_s,
-                          u"in "_s + einheit + u", wie eingegeben (ohne Rundung)"_s);
+                          u"in "_s + Q(einheit) +
+                              (gemischt ? u", wo nicht anders angegeben"_s : QString()) +
+                              u", wie eingegeben (ohne Rundung)"_s);
     QStringList laborangaben;
-    const std::vector<std::string> namen = StoffNamen(fall.Liste);
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string text =
             fenster.Zelle(T::SpalteKonzentration, T::Stoffzeile(static_cast<int>(i)));
         if (KonzentrationLesen(text, trenner, modus.Laborwert).Laborwert)
-            laborangaben << Q(namen[i]) + u": "_s + Q(text).trimmed();
+            // A notation with a limit carries its unit; "n.n." and the like have none.
+            laborangaben << Q(namen[i]) + u": "_s + Q(text).trimmed() +
+                                (std::ranges::any_of(text,
+                                                     [](char c) { return c >= '0' && c <= '9'; })
+                                     ? AndereEinheit(stoffEinheiten, i, einheit)
+                                     : QString());
     }
     if (!laborangaben.isEmpty())
         eingaben.emplace_back(u"Laborangaben"_s, laborangaben.join(u'\n'));
@@ -510,7 +531,8 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
                                  const TDurchlaufWerte& werte,
                                  const std::optional<TDurchbruchTexte>& durchbruch,
                                  const TBriefkopf& briefkopf, const QString& fallname,
-                                 const QDate& datum) {
+                                 const QDate& datum,
+                                 const std::vector<std::string>& stoffEinheiten) {
     namespace T = Tabellenform;
     const std::string trenner = fenster.Dezimaltrenner();
     const TListenBeschreibung& liste = ListenBeschreibung(fall.Liste);
@@ -556,7 +578,7 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
                               {u"Aktivkohlepreis"_s, Q(texte.Einheitspreis) + u" Euro/kg"_s},
                           });
     if (fall.Genau)
-        GenaueEingaben(daten.Eingaben, fall, fenster);
+        GenaueEingaben(daten.Eingaben, fall, fenster, stoffEinheiten);
     else
         daten.Eingaben.emplace_back(u"Konzentrationen"_s, u"in "_s + einheit +
                                                               u", wie eingegeben und wie gerechnet "
@@ -584,7 +606,10 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         if (!werte.Stoffe[i].Berechnet)
             continue;
         QStringList z = zellen(T::Stoffzeile(static_cast<int>(i)));
-        if (!genau)
+        if (genau)
+            z[1] += AndereEinheit(stoffEinheiten, i,
+                                  Eingabeeinheit(EingabemodusDesFalls(fall), fall.Liste));
+        else
             z.insert(1,
                      i < eingegeben.size() ? Q(KuerzesterText(eingegeben[i], trenner)) : QString());
         daten.Stoffzeilen.push_back(z);

@@ -76,8 +76,9 @@ public:
             DurchbruchAnzeige(k, fenster->Liste(), Q(fenster->Feld(TFeld::Standzeit)), trenner);
         durchbruch = TDurchbruchTexte{anzeige.Kopfzeile, anzeige.Spaltenkoepfe, anzeige.Zeilen,
                                       anzeige.Warnungen, DurchbruchHinweis};
-        const TAuslegungsDaten daten = AuslegungsDaten(wert, *fenster, fenster->Werte(), durchbruch,
-                                                       m_Kopf, name, QDate::currentDate());
+        const TAuslegungsDaten daten =
+            AuslegungsDaten(wert, *fenster, fenster->Werte(), durchbruch, m_Kopf, name,
+                            QDate::currentDate(), fenster->Modus().StoffEinheiten);
         const QString datei = m_Ordner.filePath(Dateiname(name));
         if (const auto fehler = AuslegungsberichtAlsPdf(datei, daten))
             return ohneBericht(u"„%1“: %2"_s.arg(QDir::toNativeSeparators(datei), *fehler));

@@ -137,15 +137,17 @@ private slots:
     // stand as the table gives them, with the unit of their columns.
     void eigeneListeUndGenau_data() {
         QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("spalten"); // empty: the entries' names, with [mg/l] in the mode
         QTest::addColumn<QString>("werte");
         QTest::addColumn<QStringList>("erwartet");
         QTest::addColumn<QStringList>("nicht");
         const QStringList quellen{u"Eigene Messreihe"_s, u"Eigenstoff Alpha: Labor Nord 2024"_s,
                                   u"Eigenstoff Beta: ohne Quelle"_s};
-        QTest::newRow("plain input") << QStringList{} << u"12;30;40"_s << quellen
+        QTest::newRow("plain input") << QStringList{} << QString() << u"12;30;40"_s << quellen
                                      << QStringList{u"Genaue Eingabe"_s, u"Benzol:"_s};
         QTest::newRow("exact mode")
-            << QStringList{u"--genau"_s, u"--laborwert"_s, u"halb"_s} << u"0,0120;< 0,5;n.n."_s
+            << QStringList{u"--genau"_s, u"--laborwert"_s, u"halb"_s} << QString()
+            << u"0,0120;< 0,5;n.n."_s
             << quellen + QStringList{u"Genaue Eingabe (Laborwerte)"_s,
                                      u"x/2 (halbe Grenze)"_s,
                                      u"in mg/l, wie eingegeben (ohne Rundung)"_s,
@@ -153,9 +155,17 @@ private slots:
                                      u"Benzol: < 0,5"_s,
                                      u"Eigenstoff Beta: n.n."_s}
             << QStringList{u"auf ganze Zahlen gerundet"_s};
+        // Columns in differing units: the case is in the list's unit, the others say theirs.
+        QTest::newRow("exact mode, a unit per column")
+            << QStringList{u"--genau"_s}
+            << u"Eigenstoff Alpha [mg/l];Benzol;Eigenstoff Beta [ng/l]"_s << u"0,0120;< 0,5;n.n."_s
+            << QStringList{u"in µg/l, wo nicht anders angegeben, wie eingegeben (ohne Rundung)"_s,
+                           u"0,0120 mg/l"_s, u"Benzol: < 0,5"_s, u"Eigenstoff Beta: n.n."_s}
+            << QStringList{u"0,5 µg/l"_s, u"n.n. ng/l"_s};
     }
     void eigeneListeUndGenau() {
         QFETCH(QStringList, argumente);
+        QFETCH(QString, spalten);
         QFETCH(QString, werte);
         QFETCH(QStringList, erwartet);
         QFETCH(QStringList, nicht);
@@ -179,9 +189,9 @@ private slots:
                     .isEmpty());
         QVERIFY(Schreiben(P(u"stoffe.json"_s), BibliothekAlsJson(bibliothek)));
         const bool genau = argumente.contains(u"--genau"_s);
-        const QString spalten = genau ? u"Eigenstoff Alpha [mg/l];Benzol [mg/l];"
-                                        u"Eigenstoff Beta [mg/l]"_s
-                                      : u"Eigenstoff Alpha;Benzol;Eigenstoff Beta"_s;
+        if (spalten.isEmpty())
+            spalten = genau ? u"Eigenstoff Alpha [mg/l];Benzol [mg/l];Eigenstoff Beta [mg/l]"_s
+                            : u"Eigenstoff Alpha;Benzol;Eigenstoff Beta"_s;
         const QString csv = u"Name;Medium;Liste;Volumenstrom;AK-Inhalt;Preis;"_s + spalten +
                             u"\nMessreihe;Wasser;Eigene Messreihe;10;200;2,5;"_s + werte + u'\n';
         const QString ordner = P(QString::fromLatin1(QTest::currentDataTag()));
