@@ -1,6 +1,7 @@
 #include "Auslegungsbericht.h"
 
 #include "Berechnung.h"
+#include "Eingabemodus.h"
 #include "Fall.h"
 #include "Hausschrift.h"
 #include "Konkurrenz.h"
@@ -412,7 +413,80 @@ QString Wert(const TBerechnungsFenster& fenster, TFeld feld) {
     return Q(fenster.FeldText(feld));
 }
 
-QStringList Grundlagen(const QString& trenner, bool mitDurchbruch) {
+// Every own entry the list names, in its order, with its source, one a line; built-in entries
+// need none. Empty for a list of built-in entries only.
+QString Quellen(const TEigeneListe& eigene) {
+    QStringList zeilen;
+    for (const QString& name : eigene.Liste.Stoffe)
+        for (const TStoff& stoff : eigene.Stoffe)
+            if (stoff.Name == name) {
+                const QString quelle = stoff.Quelle.simplified();
+                zeilen << name + u": "_s + (quelle.isEmpty() ? u"ohne Quelle"_s : quelle);
+                break;
+            }
+    return zeilen.join(u'\n');
+}
+
+// What "< x" counts as, named as the window's options menu names it.
+QString LaborwertText(TLaborwert laborwert) {
+    switch (laborwert) {
+    case TLaborwert::HalbeGrenze:
+        return u"x/2 (halbe Grenze)"_s;
+    case TLaborwert::Grenze:
+        return u"x (Grenze)"_s;
+    case TLaborwert::Null:
+        break;
+    }
+    return u"0"_s;
+}
+
+// The unit of the substance at `platz` after a blank, where it was typed in another unit than
+// the case's; else nothing.
+QString AndereEinheit(const std::vector<std::string>& stoffEinheiten, std::size_t platz,
+                      const std::string& falleinheit) {
+    if (platz >= stoffEinheiten.size() || stoffEinheiten[platz].empty() ||
+        stoffEinheiten[platz] == falleinheit)
+        return {};
+    return u' ' + Q(stoffEinheiten[platz]);
+}
+
+// The inputs of a case in the exact mode: the mode, what "< x" counts as, the unit, and every
+// cell that holds a lab notation exactly as it stands in the window.
+void GenaueEingaben(std::vector<std::pair<QString, QString>>& eingaben, const TFall& fall,
+                    const TBerechnungsFenster& fenster,
+                    const std::vector<std::string>& stoffEinheiten) {
+    namespace T = Tabellenform;
+    const TEingabemodus modus = EingabemodusDesFalls(fall);
+    const std::string trenner = fenster.Dezimaltrenner();
+    const std::string einheit = Eingabeeinheit(modus, fall.Liste);
+    const std::vector<std::string> namen = StoffNamen(fall.Liste);
+    bool gemischt = false;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        gemischt = gemischt || !AndereEinheit(stoffEinheiten, i, einheit).isEmpty();
+    eingaben.emplace_back(u"Eingabe"_s, u"Genaue Eingabe (Laborwerte)"_s);
+    eingaben.emplace_back(u"Laborwerte „< x“ zählen als"_s, LaborwertText(modus.Laborwert));
+    eingaben.emplace_back(u"Konzentrationen"_s,
+                          u"in "_s + Q(einheit) +
+                              (gemischt ? u", wo nicht anders angegeben"_s : QString()) +
+                              u", wie eingegeben (ohne Rundung)"_s);
+    QStringList laborangaben;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        const std::string text =
+            fenster.Zelle(T::SpalteKonzentration, T::Stoffzeile(static_cast<int>(i)));
+        if (KonzentrationLesen(text, trenner, modus.Laborwert).Laborwert)
+            // A notation with a limit carries its unit; "n.n." and the like have none.
+            laborangaben << Q(namen[i]) + u": "_s + Q(text).trimmed() +
+                                (std::ranges::any_of(text,
+                                                     [](char c) { return c >= '0' && c <= '9'; })
+                                     ? AndereEinheit(stoffEinheiten, i, einheit)
+                                     : QString());
+    }
+    if (!laborangaben.isEmpty())
+        eingaben.emplace_back(u"Laborangaben"_s, laborangaben.join(u'\n'));
+}
+
+QStringList Grundlagen(const QString& trenner, bool mitDurchbruch,
+                       const std::optional<TFallGenau>& genau) {
     QStringList absaetze{
         u"Beladung: Für jeden Stoff wird die Beladung der Aktivkohle aus seiner "
         u"Freundlich-Isotherme bei seiner Zulaufkonzentration berechnet, so als wäre er allein im "
@@ -442,6 +516,12 @@ QStringList Grundlagen(const QString& trenner, bool mitDurchbruch) {
                         u"Zulaufkonzentration verlassen."_s);
     for (QString& absatz : absaetze)
         absatz.replace(u"0,9"_s, u"0"_s + trenner + u"9"_s);
+    if (genau)
+        absaetze[1] = u"Genaue Eingabe (Laborwerte): Die Konzentrationen werden so gerechnet, wie "
+                      u"sie eingegeben sind, ohne Rundung; jeder Stoff mit einer Konzentration "
+                      u"über 0 wird berechnet. Laborangaben „< x“ zählen als %1, „<BG“, „n.n.“ "
+                      u"und „n.b.“ als 0. Stoffe, die als 0 zählen, sind in der Tabelle nicht "
+                      u"aufgeführt."_s.arg(LaborwertText(genau->Laborwert));
     return absaetze;
 }
 
@@ -451,7 +531,8 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
                                  const TDurchlaufWerte& werte,
                                  const std::optional<TDurchbruchTexte>& durchbruch,
                                  const TBriefkopf& briefkopf, const QString& fallname,
-                                 const QDate& datum) {
+                                 const QDate& datum,
+                                 const std::vector<std::string>& stoffEinheiten) {
     namespace T = Tabellenform;
     const std::string trenner = fenster.Dezimaltrenner();
     const TListenBeschreibung& liste = ListenBeschreibung(fall.Liste);
@@ -486,13 +567,22 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
     daten.Eingaben = {
         {u"Medium"_s, QString::fromUtf8(MediumName(fall.Liste))},
         {u"Stoffliste"_s, Q(liste.Name)},
-        {u"Volumenstrom"_s, Wert(fenster, TFeld::Volumenstrom) + u" m³/h"_s},
-        {u"Aktivkohle-Inhalt"_s, Wert(fenster, TFeld::AKInhalt) + u" kg"_s},
-        {u"Aktivkohlepreis"_s, Q(texte.Einheitspreis) + u" Euro/kg"_s},
-        {u"Konzentrationen"_s, u"in "_s + einheit +
-                                   u", wie eingegeben und wie gerechnet "
-                                   u"(auf ganze Zahlen gerundet)"_s},
     };
+    if (const QString quellen = fall.EigeneListe ? Quellen(*fall.EigeneListe) : QString();
+        !quellen.isEmpty())
+        daten.Eingaben.emplace_back(u"Quellen der eigenen Einträge"_s, quellen);
+    daten.Eingaben.insert(daten.Eingaben.end(),
+                          {
+                              {u"Volumenstrom"_s, Wert(fenster, TFeld::Volumenstrom) + u" m³/h"_s},
+                              {u"Aktivkohle-Inhalt"_s, Wert(fenster, TFeld::AKInhalt) + u" kg"_s},
+                              {u"Aktivkohlepreis"_s, Q(texte.Einheitspreis) + u" Euro/kg"_s},
+                          });
+    if (fall.Genau)
+        GenaueEingaben(daten.Eingaben, fall, fenster, stoffEinheiten);
+    else
+        daten.Eingaben.emplace_back(u"Konzentrationen"_s, u"in "_s + einheit +
+                                                              u", wie eingegeben und wie gerechnet "
+                                                              u"(auf ganze Zahlen gerundet)"_s);
 
     const auto kopf = [&](int spalte) {
         return (Q(fenster.Zelle(spalte, 0)) + u' ' + Q(fenster.Zelle(spalte, 1))).trimmed();
@@ -500,6 +590,11 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
     daten.Spaltenkoepfe = {kopf(T::SpalteName),          u"eingegeben ["_s + einheit + u']',
                            kopf(T::SpalteKonzentration), kopf(T::SpalteFracht),
                            kopf(T::SpalteBeladung),      kopf(T::SpalteVerbrauch)};
+    // In the exact mode the window's concentration column holds the values as typed, in the
+    // case's unit: the table shows that column alone.
+    const bool genau = fall.Genau.has_value();
+    if (genau)
+        daten.Spaltenkoepfe.removeAt(1);
     const std::vector<double> eingegeben = KonzentrationenDerListe(fall);
     const auto zellen = [&](int zeile) {
         QStringList z;
@@ -511,11 +606,17 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         if (!werte.Stoffe[i].Berechnet)
             continue;
         QStringList z = zellen(T::Stoffzeile(static_cast<int>(i)));
-        z.insert(1, i < eingegeben.size() ? Q(KuerzesterText(eingegeben[i], trenner)) : QString());
+        if (genau)
+            z[1] += AndereEinheit(stoffEinheiten, i,
+                                  Eingabeeinheit(EingabemodusDesFalls(fall), fall.Liste));
+        else
+            z.insert(1,
+                     i < eingegeben.size() ? Q(KuerzesterText(eingegeben[i], trenner)) : QString());
         daten.Stoffzeilen.push_back(z);
     }
     daten.Summen = zellen(T::Summenzeile(fenster.Zeilenzahl()));
-    daten.Summen.insert(1, QString());
+    if (!genau)
+        daten.Summen.insert(1, QString());
 
     daten.Ergebnis = {
         u"Standzeit bis zum Durchbruch bei einem AK-Inhalt von %1 kg: %2 Tage"_s.arg(
@@ -528,7 +629,7 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         if (daten.Durchbruch->Hinweis.isEmpty())
             daten.Durchbruch->Hinweis = QString::fromUtf8(KonkurrenzHinweis);
     }
-    daten.Grundlagen = Grundlagen(Q(trenner), daten.Durchbruch.has_value());
+    daten.Grundlagen = Grundlagen(Q(trenner), daten.Durchbruch.has_value(), fall.Genau);
     return daten;
 }
 

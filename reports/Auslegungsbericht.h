@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -61,12 +62,15 @@ struct TAuslegungsDaten {
 
 // The report's texts for a case after its pass: the inputs from `fall`, every figure as the
 // window `fenster` shows it, the substances the pass computed (`werte`) and nothing of the
-// others. `durchbruch` is shown when the pass computed more than one substance.
+// others. `durchbruch` is shown when the pass computed more than one substance. In the exact
+// mode `stoffEinheiten` gives, in the list's order, the unit a substance's cell was typed in
+// where it may differ from the case's (the batch program's columns); empty: the case's.
 TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& fenster,
                                  const TDurchlaufWerte& werte,
                                  const std::optional<TDurchbruchTexte>& durchbruch,
                                  const TBriefkopf& briefkopf, const QString& fallname,
-                                 const QDate& datum);
+                                 const QDate& datum,
+                                 const std::vector<std::string>& stoffEinheiten = {});
 
 // One drawing step, in units of 1/1200 inch from the top-left corner of the page.
 struct TBerichtSchritt {

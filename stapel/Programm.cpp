@@ -338,7 +338,7 @@ public:
             return std::string("Dieses Programm kann keine Auslegungsberichte schreiben");
         std::string fehler;
         m_Ausgabe = BerichtsAusgabeFabrik()(
-            {m_Aufruf.Ausgabe, m_Aufruf.Briefkopf, &m_Puffer, &m_Fehler}, fehler);
+            {m_Aufruf.Ausgabe, m_Aufruf.Briefkopf, m_Aufruf.Stoffe, &m_Puffer, &m_Fehler}, fehler);
         if (!m_Ausgabe)
             return fehler;
         return std::nullopt;

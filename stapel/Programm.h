@@ -19,6 +19,7 @@ class TAusgabePuffer;
 struct TBerichtsAusgabeWunsch {
     std::string Ordner;
     std::string Briefkopf;
+    std::string Stoffe; // the library of --stoffe, whose own entries' sources a report names
     TAusgabePuffer* Puffer = nullptr; // for the names of the files written
     std::ostream* Fehler = nullptr;   // for cases without a report
 };

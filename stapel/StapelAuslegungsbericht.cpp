@@ -1,8 +1,10 @@
 #include "StapelAuslegungsbericht.h"
 
+#include "BibliotheksDatei.h"
 #include "DurchbruchFenster.h"
 #include "FallDatei.h"
 #include "Hausschrift.h"
+#include "ListenTabelle.h"
 #include "SicheresSchreiben.h"
 #include "Stapel.h"
 
@@ -26,7 +28,18 @@ class TAuslegungsberichte : public TStapelAusgabe {
 public:
     TAuslegungsberichte(QDir ordner, TBriefkopf kopf, const TBerichtsAusgabeWunsch& wunsch)
         : m_Ordner(std::move(ordner)), m_Kopf(std::move(kopf)), m_Puffer(*wunsch.Puffer),
-          m_Fehler(*wunsch.Fehler) {}
+          m_Fehler(*wunsch.Fehler) {
+        // The run has read the library already and added its lists; here only the sources of
+        // its own entries are wanted.
+        if (!wunsch.Stoffe.empty()) {
+            QFile datei(QString::fromLocal8Bit(wunsch.Stoffe));
+            if (!ZumLesenOeffnen(datei)) {
+                const TGeleseneBibliothek gelesen = BibliothekAusJson(datei.readAll());
+                if (gelesen.Zustand == TLeseZustand::Gelesen)
+                    m_Bibliothek = gelesen.Bibliothek;
+            }
+        }
+    }
 
     void Fall(const TStapelFall& fall, const TStapelFenster* fenster) override {
         ++m_Nummer;
@@ -40,14 +53,22 @@ public:
         };
         if (fenster == nullptr)
             return ohneBericht(u"der Fall ließ sich nicht berechnen"_s);
-        auto gelesen = FallAusFenster(*fenster, fenster->Liste());
+        auto gelesen = FallAusFenster(*fenster, fenster->Liste(), fenster->Modus());
         if (const QString* fehler = std::get_if<QString>(&gelesen))
             return ohneBericht(*fehler);
         TFall& wert = std::get<TFall>(gelesen);
-        // A case file's project data go with it; a table has none.
+        // An own list of the library goes with its entries' sources.
+        if (m_Bibliothek)
+            wert.EigeneListe =
+                EigeneListeAus(*m_Bibliothek, Q(ListenBeschreibung(fenster->Liste()).Name));
+        // A case file's project data and own list go with it; a table has none.
         if (fall.Zeile == 0 && !fall.Quelle.empty())
-            if (const auto datei = FallLesen(Q(fall.Quelle)); std::holds_alternative<TFall>(datei))
+            if (const auto datei = FallLesen(Q(fall.Quelle));
+                std::holds_alternative<TFall>(datei)) {
                 wert.Projekt = std::get<TFall>(datei).Projekt;
+                if (const auto& eigene = std::get<TFall>(datei).EigeneListe)
+                    wert.EigeneListe = eigene;
+            }
         std::optional<TDurchbruchTexte> durchbruch;
         const auto& k = fenster->Durchbruch();
         const QString trenner = Q(fenster->Dezimaltrenner());
@@ -55,8 +76,9 @@ public:
             DurchbruchAnzeige(k, fenster->Liste(), Q(fenster->Feld(TFeld::Standzeit)), trenner);
         durchbruch = TDurchbruchTexte{anzeige.Kopfzeile, anzeige.Spaltenkoepfe, anzeige.Zeilen,
                                       anzeige.Warnungen, DurchbruchHinweis};
-        const TAuslegungsDaten daten = AuslegungsDaten(wert, *fenster, fenster->Werte(), durchbruch,
-                                                       m_Kopf, name, QDate::currentDate());
+        const TAuslegungsDaten daten =
+            AuslegungsDaten(wert, *fenster, fenster->Werte(), durchbruch, m_Kopf, name,
+                            QDate::currentDate(), fenster->Modus().StoffEinheiten);
         const QString datei = m_Ordner.filePath(Dateiname(name));
         if (const auto fehler = AuslegungsberichtAlsPdf(datei, daten))
             return ohneBericht(u"„%1“: %2"_s.arg(QDir::toNativeSeparators(datei), *fehler));
@@ -79,6 +101,7 @@ private:
 
     QDir m_Ordner;
     TBriefkopf m_Kopf;
+    std::optional<TStoffbibliothek> m_Bibliothek;
     TAusgabePuffer& m_Puffer;
     std::ostream& m_Fehler;
     int m_Nummer = 0;

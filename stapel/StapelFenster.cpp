@@ -81,6 +81,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
             m_Meldungen.emplace_back(PreisFehlertext);
     }
 
+    m_FallModus = {};
     if (fall.Modus || m_Modus.Genau) {
         TEingabemodus modus = fall.Modus ? *fall.Modus : m_Modus;
         if (!fall.Modus) {
@@ -97,6 +98,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
                 modus.Einheit = e.front();
         }
         m_Werte = BerechnungsDurchlauf(*this, modus);
+        m_FallModus = modus;
         // The window marks these; here they are the case's messages.
         for (const TEingabefehler& fehler : m_Werte.Fehler)
             m_Meldungen.push_back(fehler.Grund);

@@ -55,6 +55,9 @@ public:
     // The breakthrough order of the last case; nothing when it was not asked for, or where the
     // window would show none (no substance above 0.9, a flow or carbon mass that is no number).
     const std::optional<TKonkurrenzErgebnis>& Durchbruch() const { return m_Durchbruch; }
+    // The exact input mode the last case was computed in (its file's own, else the program's);
+    // off for a case computed without it.
+    const TEingabemodus& Modus() const { return m_FallModus; }
 
     std::string Dezimaltrenner() const override { return m_Trenner; }
     std::string FeldText(TFeld feld) const override { return Feld(feld); }
@@ -93,5 +96,6 @@ private:
     bool m_VolumenstromVerworfen = false;
     bool m_MitKonkurrenz = false;
     TEingabemodus m_Modus;
+    TEingabemodus m_FallModus;
     std::optional<TKonkurrenzErgebnis> m_Durchbruch;
 };

@@ -258,6 +258,44 @@ private slots:
         // Three substances: the breakthrough order as its window computes it.
         QVERIFY(inhalt.contains(u"Durchbruchsreihenfolge"_s));
     }
+
+    // In the exact input mode the report names the mode and shows every concentration cell as
+    // it stands in the window, a lab notation among the inputs too.
+    void pdfImGenauenModus() {
+        if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        TFall fall;
+        fall.Liste = TListe::Luft;
+        fall.Volumenstrom = 1250;
+        fall.AKInhalt = 400;
+        fall.Preis = 3.1;
+        fall.Konzentrationen = {{"Benzol", 12.5}, {"Toluol", 0.0}, {"Xylol", 35}};
+        fall.Genau = TFallGenau{TLaborwert::HalbeGrenze, "µg/m³", {{"Toluol", "< 7.5"}}};
+        F().FallAnwenden(fall);
+        QVERIFY(F().GenaueEingabe1->isChecked());
+        const QString toluol = Zelle(F().StringGrid1, 1, 3);
+        QVERIFY2(toluol.startsWith(u'<'), qPrintable(toluol));
+
+        const QString datei = m_Heim->Pfad() + u"/genau.pdf"_s;
+        m_Antworten.Dateien = {datei};
+        m_Meldungen.Eintraege.clear();
+        Eintrag(F().Datei1, u"&Auslegungsbericht als PDF…"_s)->trigger();
+        QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u'\n')));
+        QProcess text;
+        text.start(u"pdftotext"_s, {datei, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString inhalt =
+            QString::fromUtf8(text.readAllStandardOutput()).simplified().remove(u' ');
+        const QStringList erwartet{u"Genaue Eingabe (Laborwerte)"_s,
+                                   u"x/2 (halbe Grenze)"_s,
+                                   u"in µg/m³, wie eingegeben (ohne Rundung)"_s,
+                                   u"Toluol: "_s + toluol,
+                                   Zelle(F().StringGrid1, 1, 2),
+                                   Zelle(F().StringGrid1, 1, 4)};
+        for (const QString& e : erwartet)
+            QVERIFY2(inhalt.contains(QString(e).remove(u' ')), qPrintable(u"missing: "_s + e));
+        QVERIFY(!inhalt.contains(u"aufganzeZahlengerundet"_s));
+    }
 };
 
 QTEST_MAIN(TTestAuslegungsberichtFenster)

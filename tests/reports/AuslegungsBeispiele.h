@@ -69,22 +69,25 @@ inline TFall FallMitAllen(TListe liste, int nur = 0) {
 }
 
 struct TGerechnet {
-    TStapelFenster Fenster{",", true};
+    explicit TGerechnet(const TEingabemodus& modus) : Fenster(",", true, modus) {}
+    TStapelFenster Fenster;
     TAuslegungsDaten Daten;
 };
 
 // The report texts of `fall` as a German window shows them, with the breakthrough order as
-// plain texts of its figures.
+// plain texts of its figures; a case in the exact mode is computed in it. `getippt`, where
+// given, are the concentration cells as a user typed them, in the list's order.
 inline TGerechnet Rechnen(const TFall& fall, const TBriefkopf& kopf = {},
-                          const QString& name = QStringLiteral("Probe Nord")) {
-    TGerechnet g;
+                          const QString& name = QStringLiteral("Probe Nord"),
+                          const std::vector<std::string>& getippt = {}) {
+    TGerechnet g(EingabemodusDesFalls(fall));
     const TFallTexte texte = FallAlsTexte(fall, ",");
     TFallEingabe eingabe;
     eingabe.Liste = fall.Liste;
     eingabe.Volumenstrom = texte.Volumenstrom;
     eingabe.AKInhalt = texte.AKInhalt;
     eingabe.Preis = texte.Einheitspreis;
-    eingabe.Konzentrationen = texte.Konzentrationen;
+    eingabe.Konzentrationen = getippt.empty() ? texte.Konzentrationen : getippt;
     g.Fenster.Rechnen(eingabe);
     std::optional<TDurchbruchTexte> durchbruch;
     if (const auto& k = g.Fenster.Durchbruch()) {
@@ -102,6 +105,38 @@ inline TGerechnet Rechnen(const TFall& fall, const TBriefkopf& kopf = {},
     g.Daten = AuslegungsDaten(fall, g.Fenster, g.Fenster.Werte(), durchbruch, kopf, name,
                               QDate(2026, 3, 7));
     return g;
+}
+
+// A water list of two own entries, one with a source and one without, around a built-in one.
+inline TFall FallMitEigenerListe() {
+    static const TListe liste = [] {
+        TListenBeschreibung b;
+        b.Medium = TMedium::Wasser;
+        b.Name = "Eigene Messreihe";
+        b.TitelZeile1 = "Eigene";
+        b.TitelZeile2 = "Messreihe";
+        b.Einheit = "[µg/l]";
+        b.Katalog.push_back({"Eigenstoff Alpha", 1.1, 0.42, 120.0, 0, true, false});
+        b.Katalog.push_back({"Benzol", 1.0, 0.44, 78.1, 1});
+        b.Katalog.push_back({"Eigenstoff Beta", 0.7, 0.38, 140.0, 2, true, true});
+        return ListeAnfuegen(b);
+    }();
+    TFall fall = FallMitAllen(liste);
+    TEigeneListe eigene;
+    eigene.Liste.Name = QStringLiteral("Eigene Messreihe");
+    eigene.Liste.Stoffe = {QStringLiteral("Eigenstoff Alpha"), QStringLiteral("Benzol"),
+                           QStringLiteral("Eigenstoff Beta")};
+    TStoff alpha;
+    alpha.Name = QStringLiteral("Eigenstoff Alpha");
+    alpha.K = 1.1;
+    alpha.N = 0.42;
+    alpha.Quelle = QStringLiteral("Müller et al. 2019, Tab. 3");
+    TStoff beta = alpha;
+    beta.Name = QStringLiteral("Eigenstoff Beta");
+    beta.Quelle = QStringLiteral("  ");
+    eigene.Stoffe = {beta, alpha}; // the library's order, not the list's
+    fall.EigeneListe = eigene;
+    return fall;
 }
 
 // A logo file of the given size in `ordner`.

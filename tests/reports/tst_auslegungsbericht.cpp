@@ -41,9 +41,24 @@ struct TFallDaten {
     QSize Logo; // expected logo size; empty: no logo
 };
 
+// A case for the report's inputs: the case, its cells as typed (empty: as the case gives
+// them), every input field the report must show, in order, and concentration cells of the
+// substance table by substance name.
+struct TEingabeFall {
+    TFall Fall;
+    std::vector<std::string> Getippt;
+    std::vector<std::pair<QString, QString>> Felder;
+    int Spalten = 6;
+    std::vector<std::pair<QString, QString>> Zellen;
+    QStringList Fehlt; // substances not in the table
+};
+
+using TFelder = std::vector<std::pair<QString, QString>>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(TFallDaten)
+Q_DECLARE_METATYPE(TEingabeFall)
 
 class TTestAuslegungsbericht : public QObject {
     Q_OBJECT
@@ -176,6 +191,118 @@ private slots:
         }
         if (daten.Kopf.Leer())
             QCOMPARE(seiten.front().front().Text, u"Auslegungsbericht"_s);
+    }
+
+    // The inputs name an own list's sources and the exact mode with the cells as typed;
+    // a case using neither shows the inputs it always did.
+    void eingaben_data() {
+        QTest::addColumn<TEingabeFall>("fall");
+        const TFelder gemeinsam{{u"Volumenstrom"_s, u"35,5 m³/h"_s},
+                                {u"Aktivkohle-Inhalt"_s, u"250 kg"_s},
+                                {u"Aktivkohlepreis"_s, u"2,75 Euro/kg"_s}};
+        const QString gerundet =
+            u"in µg/l, wie eingegeben und wie gerechnet (auf ganze Zahlen gerundet)"_s;
+        const auto felder = [&](const QString& liste, const TFelder& davor, const TFelder& danach) {
+            TFelder f{{u"Medium"_s, u"Wasser"_s}, {u"Stoffliste"_s, liste}};
+            f.insert(f.end(), davor.begin(), davor.end());
+            f.insert(f.end(), gemeinsam.begin(), gemeinsam.end());
+            f.insert(f.end(), danach.begin(), danach.end());
+            return f;
+        };
+        const std::vector<std::string> namen = StoffNamen(TListe::CKWBTX);
+        const QString n0 = QString::fromStdString(namen[0]);
+        const QString n1 = QString::fromStdString(namen[1]);
+        const QString n2 = QString::fromStdString(namen[2]);
+
+        QTest::newRow("built-in list, plain input")
+            << TEingabeFall{FallMitAllen(TListe::CKWBTX, 2),
+                            {},
+                            felder(u"CKW + BTX"_s, {}, {{u"Konzentrationen"_s, gerundet}}),
+                            6,
+                            {{n0, u"10,4"_s}, {n1, u"20,4"_s}},
+                            {n2}};
+
+        QTest::newRow("own list: sources in the list's order, a blank one named missing")
+            << TEingabeFall{FallMitEigenerListe(),
+                            {},
+                            felder(u"Eigene Messreihe"_s,
+                                   {{u"Quellen der eigenen Einträge"_s,
+                                     u"Eigenstoff Alpha: Müller et al. 2019, Tab. 3\n"
+                                     u"Eigenstoff Beta: ohne Quelle"_s}},
+                                   {{u"Konzentrationen"_s, gerundet}}),
+                            6,
+                            {{u"Eigenstoff Alpha"_s, u"10,4"_s}, {u"Benzol"_s, u"20,4"_s}},
+                            {}};
+
+        TFall eingebaut = FallMitEigenerListe();
+        eingebaut.EigeneListe->Stoffe.clear();
+        QTest::newRow("own list of built-in entries: no sources to name")
+            << TEingabeFall{eingebaut,
+                            {},
+                            felder(u"Eigene Messreihe"_s, {}, {{u"Konzentrationen"_s, gerundet}}),
+                            6,
+                            {{u"Benzol"_s, u"20,4"_s}},
+                            {}};
+
+        TFall genau = FallMitAllen(TListe::CKWBTX);
+        genau.Genau = TFallGenau{TLaborwert::HalbeGrenze, "mg/l", {}};
+        std::vector<std::string> getippt(namen.size(), "0");
+        getippt[0] = "0,0500";
+        getippt[1] = "< 0,5";
+        getippt[2] = "n.n.";
+        const TFelder genauFelder{
+            {u"Eingabe"_s, u"Genaue Eingabe (Laborwerte)"_s},
+            {u"Laborwerte „< x“ zählen als"_s, u"x/2 (halbe Grenze)"_s},
+            {u"Konzentrationen"_s, u"in mg/l, wie eingegeben (ohne Rundung)"_s},
+            {u"Laborangaben"_s, n1 + u": < 0,5\n"_s + n2 + u": n.n."_s}};
+        QTest::newRow("exact mode in mg/l: cells as typed, lab notations listed")
+            << TEingabeFall{genau,
+                            getippt,
+                            felder(u"CKW + BTX"_s, {}, genauFelder),
+                            5,
+                            {{n0, u"0,0500"_s}, {n1, u"< 0,5"_s}},
+                            {n2}};
+
+        TFall null = genau;
+        null.Genau->Laborwert = TLaborwert::Null;
+        TFelder nullFelder = genauFelder;
+        nullFelder[1].second = u"0"_s;
+        QTest::newRow("exact mode, \"< x\" as 0: listed though not in the table") << TEingabeFall{
+            null,    getippt, felder(u"CKW + BTX"_s, {}, nullFelder), 5, {{n0, u"0,0500"_s}},
+            {n1, n2}};
+    }
+    void eingaben() {
+        QFETCH(TEingabeFall, fall);
+        const TGerechnet g = Rechnen(fall.Fall, {}, u"Probe Nord"_s, fall.Getippt);
+        QCOMPARE(g.Daten.Eingaben, fall.Felder);
+        QCOMPARE(g.Daten.Spaltenkoepfe.size(), fall.Spalten);
+        QCOMPARE(g.Daten.Summen.size(), fall.Spalten);
+        std::map<QString, QString> zeilen;
+        for (const QStringList& z : g.Daten.Stoffzeilen) {
+            QCOMPARE(z.size(), fall.Spalten);
+            zeilen[z[0]] = z[1];
+        }
+        for (const auto& [stoff, zelle] : fall.Zellen) {
+            QVERIFY2(zeilen.contains(stoff), qPrintable(stoff));
+            QCOMPARE(zeilen[stoff], zelle);
+        }
+        for (const QString& stoff : fall.Fehlt)
+            QVERIFY2(!zeilen.contains(stoff), qPrintable(stoff));
+        // The heading of the concentrations names the unit they are typed in.
+        const QString einheit = fall.Fall.Genau ? u"[mg/l]"_s : u"[µg/l]"_s;
+        QVERIFY2(g.Daten.Spaltenkoepfe[1].contains(einheit), qPrintable(g.Daten.Spaltenkoepfe[1]));
+        // What the figures assume follows the mode.
+        const QString grundlagen = g.Daten.Grundlagen.join(u'\n');
+        QCOMPARE(grundlagen.contains(u"auf ganze Zahlen gerundet"_s), !fall.Fall.Genau);
+        for (const auto& [name, wert] : fall.Felder)
+            if (name == u"Laborwerte „< x“ zählen als"_s)
+                QVERIFY2(grundlagen.contains(u"„< x“ zählen als "_s + wert + u','),
+                         qPrintable(grundlagen));
+        // Every line of the fields reaches the pages.
+        const QString text = Alles(AuslegungsberichtSetzen(g.Daten, BerichtsMass()));
+        for (const auto& [name, wert] : fall.Felder)
+            for (const QString& zeile : wert.split(u'\n'))
+                QVERIFY2(text.contains(zeile), qPrintable(zeile));
     }
 
     void dateiname_data() {

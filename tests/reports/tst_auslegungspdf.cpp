@@ -58,6 +58,9 @@ TProjektdaten Projekt() {
 
 } // namespace
 
+Q_DECLARE_METATYPE(TFall)
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
 class TTestAuslegungsPdf : public QObject {
     Q_OBJECT
     QTemporaryDir m_Ordner;
@@ -141,6 +144,42 @@ private slots:
             QVERIFY2(spalten.size() >= 7 && spalten[spalten.size() - 5] == u"yes"_s,
                      qPrintable(zeile));
         }
+    }
+
+    // The sources of an own list's entries and the cells as typed in the exact mode reach the
+    // written text.
+    void quellenUndGetippt_data() {
+        QTest::addColumn<TFall>("fall");
+        QTest::addColumn<std::vector<std::string>>("getippt");
+        QTest::addColumn<QStringList>("erwartet");
+        const QStringList quellen{u"Eigene Messreihe"_s, u"Quellen der eigenen Einträge"_s,
+                                  u"Eigenstoff Alpha: Müller et al. 2019, Tab. 3"_s,
+                                  u"Eigenstoff Beta: ohne Quelle"_s};
+        QTest::newRow("own list") << FallMitEigenerListe() << std::vector<std::string>{} << quellen;
+        TFall genau = FallMitEigenerListe();
+        genau.Genau = TFallGenau{TLaborwert::Grenze, "mg/l", {}};
+        QTest::newRow("own list in the exact mode")
+            << genau << std::vector<std::string>{"0,0500", "< 0,5", "n.n."}
+            << quellen + QStringList{u"Genaue Eingabe (Laborwerte)"_s,
+                                     u"x (Grenze)"_s,
+                                     u"in mg/l, wie eingegeben (ohne Rundung)"_s,
+                                     u"[mg/l]"_s,
+                                     u"0,0500"_s,
+                                     u"Benzol: < 0,5"_s,
+                                     u"Eigenstoff Beta: n.n."_s};
+    }
+    void quellenUndGetippt() {
+        QFETCH(TFall, fall);
+        QFETCH(std::vector<std::string>, getippt);
+        QFETCH(QStringList, erwartet);
+        const TGerechnet g = Rechnen(fall, {}, u"Brunnen Süd"_s, getippt);
+        const QString datei =
+            Schreiben(g.Daten, QString::fromLatin1(QTest::currentDataTag()) + u".pdf"_s);
+        QVERIFY(!datei.isEmpty());
+        const QString text = Einfach(Ausgabe(u"pdftotext"_s, {datei, u"-"_s})).remove(u' ');
+        QVERIFY(!text.isEmpty());
+        for (const QString& e : erwartet)
+            QVERIFY2(text.contains(Einfach(e).remove(u' ')), qPrintable(u"missing: "_s + e));
     }
 
     void vieleSeitenUndOhneAutor() {

@@ -2,6 +2,7 @@
 // case and made safe, with the letterhead from a JSON file; the texts as the window computes
 // them; a folder, letterhead or command line that cannot be used ends the run before any file.
 
+#include "BibliotheksDatei.h"
 #include "FallDatei.h"
 #include "Hausschrift.h"
 #include "Programm.h"
@@ -98,7 +99,7 @@ private slots:
 
         // The first case's figures as the window computes them.
         TStapelFenster fenster(",", true);
-        fenster.Rechnen({TListe::Luft, "1200", "400", "3,10", {"12", "80"}});
+        fenster.Rechnen({TListe::Luft, "1200", "400", "3,10", {"12", "80"}, {}, std::nullopt});
         const QString text = Text(ordner + u"/Halle 1.pdf"_s);
         for (const std::string& e : {fenster.Feld(TFeld::Standzeit), fenster.Feld(TFeld::Kosten),
                                      fenster.Zelle(2, 2), fenster.Zelle(3, 3), fenster.Zelle(4, 3),
@@ -130,6 +131,80 @@ private slots:
         QVERIFY(Info(pdf).contains(u"Author:          Jörg Müller"_s));
         // One substance: no breakthrough order.
         QVERIFY(!text.contains(u"Durchbruchsreihenfolge"_s));
+    }
+
+    // A list of the library names the sources of its own entries; in the exact mode the cells
+    // stand as the table gives them, with the unit of their columns.
+    void eigeneListeUndGenau_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("spalten"); // empty: the entries' names, with [mg/l] in the mode
+        QTest::addColumn<QString>("werte");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<QStringList>("nicht");
+        const QStringList quellen{u"Eigene Messreihe"_s, u"Eigenstoff Alpha: Labor Nord 2024"_s,
+                                  u"Eigenstoff Beta: ohne Quelle"_s};
+        QTest::newRow("plain input") << QStringList{} << QString() << u"12;30;40"_s << quellen
+                                     << QStringList{u"Genaue Eingabe"_s, u"Benzol:"_s};
+        QTest::newRow("exact mode")
+            << QStringList{u"--genau"_s, u"--laborwert"_s, u"halb"_s} << QString()
+            << u"0,0120;< 0,5;n.n."_s
+            << quellen + QStringList{u"Genaue Eingabe (Laborwerte)"_s,
+                                     u"x/2 (halbe Grenze)"_s,
+                                     u"in mg/l, wie eingegeben (ohne Rundung)"_s,
+                                     u"0,0120"_s,
+                                     u"Benzol: < 0,5"_s,
+                                     u"Eigenstoff Beta: n.n."_s}
+            << QStringList{u"auf ganze Zahlen gerundet"_s};
+        // Columns in differing units: the case is in the list's unit, the others say theirs.
+        QTest::newRow("exact mode, a unit per column")
+            << QStringList{u"--genau"_s}
+            << u"Eigenstoff Alpha [mg/l];Benzol;Eigenstoff Beta [ng/l]"_s << u"0,0120;< 0,5;n.n."_s
+            << QStringList{u"in µg/l, wo nicht anders angegeben, wie eingegeben (ohne Rundung)"_s,
+                           u"0,0120 mg/l"_s, u"Benzol: < 0,5"_s, u"Eigenstoff Beta: n.n."_s}
+            << QStringList{u"0,5 µg/l"_s, u"n.n. ng/l"_s};
+    }
+    void eigeneListeUndGenau() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, spalten);
+        QFETCH(QString, werte);
+        QFETCH(QStringList, erwartet);
+        QFETCH(QStringList, nicht);
+        TStoffbibliothek bibliothek;
+        TStoff alpha;
+        alpha.Name = u"Eigenstoff Alpha"_s;
+        alpha.K = 1.1;
+        alpha.N = 0.42;
+        alpha.Molmasse = 120.0;
+        alpha.Quelle = u"Labor Nord 2024"_s;
+        TStoff beta = alpha;
+        beta.Name = u"Eigenstoff Beta"_s;
+        beta.Quelle.clear();
+        QVERIFY(bibliothek.StoffSetzen(alpha).isEmpty());
+        QVERIFY(bibliothek.StoffSetzen(beta).isEmpty());
+        QVERIFY(bibliothek
+                    .ListeSetzen({u"Eigene Messreihe"_s,
+                                  TStoffMedium::Wasser,
+                                  {u"Eigenstoff Alpha"_s, u"Benzol"_s, u"Eigenstoff Beta"_s},
+                                  {}})
+                    .isEmpty());
+        QVERIFY(Schreiben(P(u"stoffe.json"_s), BibliothekAlsJson(bibliothek)));
+        const bool genau = argumente.contains(u"--genau"_s);
+        if (spalten.isEmpty())
+            spalten = genau ? u"Eigenstoff Alpha [mg/l];Benzol [mg/l];Eigenstoff Beta [mg/l]"_s
+                            : u"Eigenstoff Alpha;Benzol;Eigenstoff Beta"_s;
+        const QString csv = u"Name;Medium;Liste;Volumenstrom;AK-Inhalt;Preis;"_s + spalten +
+                            u"\nMessreihe;Wasser;Eigene Messreihe;10;200;2,5;"_s + werte + u'\n';
+        const QString ordner = P(QString::fromLatin1(QTest::currentDataTag()));
+        const TLauf lauf = Starten(QStringList{u"-f"_s, u"auslegungsbericht"_s, u"-o"_s, ordner,
+                                               u"--stoffe"_s, P(u"stoffe.json"_s)} +
+                                       argumente,
+                                   csv.toStdString());
+        QVERIFY2(lauf.Status == 0, qPrintable(lauf.Fehler));
+        const QString text = Text(ordner + u"/Messreihe.pdf"_s).remove(u' ');
+        for (const QString& e : erwartet)
+            QVERIFY2(text.contains(QString(e).remove(u' ')), qPrintable(u"missing: "_s + e));
+        for (const QString& e : nicht)
+            QVERIFY2(!text.contains(QString(e).remove(u' ')), qPrintable(u"shown: "_s + e));
     }
 
     void unbrauchbarerAufruf_data() {
