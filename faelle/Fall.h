@@ -4,10 +4,12 @@
 // reaches the calculation pass in exactly the same texts whichever front end shows it.
 
 #include "Berechnung.h"
+#include "Durchbruch.h"
 #include "Stoffliste.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +29,8 @@ struct TFall {
     // By substance name, in the list's order; a substance of the list not named here has a
     // concentration of 0.
     std::vector<TKonzentration> Konzentrationen;
+    // The filter and the carbon for the breakthrough curves, if the user gave them.
+    std::optional<TDurchbruchEingabe> Durchbruch;
     bool operator==(const TFall&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "FallDatei.h"
 
+#include "FallDurchbruch.h"
 #include "JsonSchluessel.h"
 #include "SicheresSchreiben.h"
 
@@ -162,7 +163,9 @@ QString ListenAuswahl(const QString& medium) {
 
 } // namespace
 
-int NoetigeFallVersion(const TFall& /*fall*/) {
+int NoetigeFallVersion(const TFall& fall) {
+    if (fall.Durchbruch)
+        return 2;
     return 1;
 }
 
@@ -188,6 +191,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         {JS::AKInhalt, fall.AKInhalt},
         {JS::Preis, fall.Preis},
         {JS::Konzentrationen, {}},
+        {JS::Kurven::Block, {}},
         {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
@@ -195,12 +199,18 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
     for (const auto& [schluessel, wert] : eintraege) {
         if (wert.isObject() && wert.toObject().isEmpty())
             continue;
+        const bool kurven = std::strcmp(schluessel, JS::Kurven::Block) == 0;
+        if (kurven && !fall.Durchbruch)
+            continue;
         if (!erster)
             text += ",\n";
         erster = false;
         text += "    \"" + QByteArray(schluessel) + "\": ";
-        text +=
-            std::strcmp(schluessel, JS::Konzentrationen) == 0 ? konzentrationen : Eingerueckt(wert);
+        if (kurven)
+            text += DurchbruchAlsJson(*fall.Durchbruch, 4);
+        else
+            text += std::strcmp(schluessel, JS::Konzentrationen) == 0 ? konzentrationen
+                                                                      : Eingerueckt(wert);
     }
     text += "\n}\n";
     return text;
@@ -284,6 +294,15 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
             return u"Die Konzentration von %1 muss zwischen 0 und %2 liegen."_s.arg(stoff).arg(
                 GroessteKonzentration, 0, 'g', 3);
         fall.Konzentrationen.push_back({name, wert});
+    }
+    // The filter and the carbon, a block only version 2 knows: in a file of version 1 it is a
+    // key like any other the reader does not know.
+    if (const QJsonValue block = objekt.value(S(JS::Kurven::Block));
+        version.toDouble() >= 2 && !block.isUndefined()) {
+        auto eingabe = DurchbruchAusJson(block);
+        if (auto* fehler = std::get_if<QString>(&eingabe))
+            return *fehler;
+        fall.Durchbruch = std::get<TDurchbruchEingabe>(eingabe);
     }
     return fall;
 }

@@ -64,3 +64,24 @@ inline constexpr const char* Wert = "wert";
 } // namespace Stapel
 
 } // namespace JsonSchluessel
+
+// The filter and the carbon of a case for the breakthrough curves: the block "durchbruch" of
+// the case file and the batch's CSV columns of the same names.
+namespace JsonSchluessel::Kurven {
+inline constexpr const char* Block = "durchbruch";
+inline constexpr const char* Filterdurchmesser = "filterdurchmesser_m";
+inline constexpr const char* Schuettdichte = "schuettdichte_kg_m3";
+inline constexpr const char* Korndurchmesser = "korndurchmesser_mm";
+inline constexpr const char* ScheinbareDichte = "scheinbare_dichte_kg_m3";
+inline constexpr const char* Kornporositaet = "kornporositaet";
+inline constexpr const char* Tortuositaet = "tortuositaet";
+inline constexpr const char* Formfaktor = "formfaktor";
+inline constexpr const char* Temperatur = "temperatur_c";
+inline constexpr const char* Spdfr = "spdfr";
+inline constexpr const char* Fouling = "fouling";
+inline constexpr const char* Zielwert = "zielwert";
+inline constexpr const char* Kf = "kf_m_s";
+inline constexpr const char* Ds = "ds_m2_s";
+inline constexpr const char* WasserDichte = "wasser_dichte_kg_m3";
+inline constexpr const char* WasserViskositaet = "wasser_viskositaet_pa_s";
+} // namespace JsonSchluessel::Kurven

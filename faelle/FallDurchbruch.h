@@ -1,0 +1,30 @@
+#pragma once
+// The filter and the carbon of a case in the case file: the block "durchbruch", each key with
+// its unit in its name. The nine figures of the filter, the carbon and the water must be there;
+// the water for fouling, the treatment objective and the user's own values of kf, Ds, density
+// and viscosity are null when not set.
+
+#include "Durchbruch.h"
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <span>
+#include <variant>
+
+// One key of the block and the member it fills: a figure that must be given, one that may be
+// null, or neither (the water for fouling, a name).
+struct TDurchbruchFeld {
+    const char* Schluessel;
+    double TDurchbruchEingabe::*Pflicht = nullptr;
+    std::optional<double> TDurchbruchEingabe::*Frei = nullptr;
+};
+
+// Every key in the order the file writes them.
+std::span<const TDurchbruchFeld> DurchbruchFelder();
+
+// The block as it stands in the case file, indented by `einzug` spaces, without its key.
+QByteArray DurchbruchAlsJson(const TDurchbruchEingabe& eingabe, int einzug);
+
+// Checks the block; the message names the first problem.
+std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& block);
