@@ -3,6 +3,7 @@
 
 #include "Berichtstext.h"
 #include "DurchbruchFenster.h"
+#include "FilterKohleDialog.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
@@ -160,6 +161,7 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1->setCheckable(true);
     Hilfezeilenabschalten1->setChecked(true);
     DurchbruchMenueEinrichten(*this);
+    FilterKohleMenueEinrichten(*this);
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

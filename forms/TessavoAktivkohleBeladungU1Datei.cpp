@@ -99,6 +99,14 @@ private:
     std::function<void(const QString&)> m_Oeffnen;
 };
 
+// The case the window holds: its fields and table, and the filter and carbon of the dialog.
+std::variant<TFall, QString> FallDesFensters(const TForm1& fenster) {
+    auto fall = FallAusFenster(fenster, fenster.ListeInGebrauch());
+    if (auto* wert = std::get_if<TFall>(&fall))
+        wert->Durchbruch = fenster.FilterKohle;
+    return fall;
+}
+
 } // namespace
 
 void TForm1::DateiMenueErzeugen() {
@@ -255,7 +263,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
         return false;
     }
     FallAnwenden(std::get<TFall>(gelesen));
-    const auto stand = FallAusFenster(*this, ListeInGebrauch());
+    const auto stand = FallDesFensters(*this);
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
                       : std::nullopt;
@@ -267,7 +275,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
 bool TForm1::FallSpeichern(const QString& datei) {
     // What is saved is what the window shows after a pass, as for the reports.
     BitBtnBerechnenClick();
-    const std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch());
+    const std::variant<TFall, QString> fall = FallDesFensters(*this);
     const QString name = QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
     if (const QString* fehler = std::get_if<QString>(&fall)) {
         m_Meldungen->Fehlerbox(
@@ -287,6 +295,7 @@ bool TForm1::FallSpeichern(const QString& datei) {
 }
 
 void TForm1::FallAnwenden(const TFall& fall) {
+    FilterKohle = fall.Durchbruch;
     {
         TStilleMeldungen still;
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
@@ -335,7 +344,7 @@ QString TForm1::FallDialogName() const {
 bool TForm1::FallGeaendert() const {
     if (m_FallDatei.isEmpty())
         return false;
-    const auto jetzt = FallAusFenster(*this, ListeInGebrauch());
+    const auto jetzt = FallDesFensters(*this);
     return !m_FallStand || !std::holds_alternative<TFall>(jetzt) ||
            std::get<TFall>(jetzt) != *m_FallStand;
 }
