@@ -84,4 +84,20 @@ inline constexpr const char* Kf = "kf_m_s";
 inline constexpr const char* Ds = "ds_m2_s";
 inline constexpr const char* WasserDichte = "wasser_dichte_kg_m3";
 inline constexpr const char* WasserViskositaet = "wasser_viskositaet_pa_s";
+// The batch's JSON: per case the curves in the order of their 5 % times.
+inline constexpr const char* Kurven = "durchbruchskurven";
+inline constexpr const char* T5 = "t5_tage";
+inline constexpr const char* T50 = "t50_tage";
+inline constexpr const char* T95 = "t95_tage";
+inline constexpr const char* TZiel = "tziel_tage";
+inline constexpr const char* Bv5 = "bv5";
+inline constexpr const char* Kohleverbrauch = "kohleverbrauch_g_m3";
+inline constexpr const char* St = "st";
+inline constexpr const char* StMin = "st_min";
+inline constexpr const char* Bi = "bi";
+inline constexpr const char* Dg = "dg";
+inline constexpr const char* Status = "status";
+inline constexpr const char* Hinweise = "hinweise";
+inline constexpr const char* Gemisch = "gemisch";
+inline constexpr const char* Kurve = "kurve";
 } // namespace JsonSchluessel::Kurven

@@ -46,6 +46,8 @@ std::optional<std::string> FalldateiLesen(const std::string& datei, std::string_
     fall.Eingabe.AKInhalt = texte.AKInhalt;
     fall.Eingabe.Preis = texte.Einheitspreis;
     fall.Eingabe.Konzentrationen = texte.Konzentrationen;
+    fall.Durchbruch = fallWerte.Durchbruch;
+    fall.KurvenTexte.clear();
     fall.Meldungen.clear();
     fall.Berechenbar = true;
     return std::nullopt;
