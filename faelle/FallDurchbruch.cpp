@@ -1,5 +1,7 @@
 #include "FallDurchbruch.h"
 
+#include "DurchbruchGemisch.h"
+#include "DurchbruchStoffe.h"
 #include "JsonSchluessel.h"
 
 #include <QJsonArray>
@@ -114,4 +116,67 @@ std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& bl
         e.Fouling = *wasser;
     }
     return e;
+}
+
+const char* DurchbruchStatusText(TDurchbruchStatus status) {
+    switch (status) {
+    case TDurchbruchStatus::KonstantesMuster:
+        return "konstantes Muster";
+    case TDurchbruchStatus::Innerhalb10Prozent:
+        return "innerhalb 10 %";
+    case TDurchbruchStatus::BettZuKurz:
+        return "Bett zu kurz";
+    case TDurchbruchStatus::Abgelehnt:
+        break;
+    }
+    return "abgelehnt";
+}
+
+std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse) {
+    if (!fall.Durchbruch || !IstWasser(fall.Liste))
+        return std::nullopt;
+    std::vector<TDurchbruchStoff> stoffe;
+    for (const TStoffErgebnis& stoff : ergebnisse.Stoffe) {
+        if (!stoff.Berechnet)
+            continue;
+        const auto daten = DurchbruchStoffdaten(stoff.Stoff);
+        stoffe.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Konzentration, stoff.Molmasse,
+                          daten ? daten->Molvolumen : 0.0,
+                          daten ? daten->Klasse : TFoulingKlasse::Keine});
+    }
+    const TDurchbruchErgebnis kurven =
+        Durchbruchskurven(*fall.Durchbruch, stoffe, fall.Volumenstrom, fall.AKInhalt);
+    const auto zahl = [](std::optional<double> wert) {
+        return wert ? QJsonValue(*wert) : QJsonValue(QJsonValue::Null);
+    };
+    const auto tage = [&zahl](const std::optional<TDurchbruchPunkt>& punkt) {
+        return zahl(punkt ? punkt->Tage : std::nullopt);
+    };
+    QJsonArray liste;
+    for (const TDurchbruchKurve& k : kurven.Stoffe) {
+        const auto modell = [&k, &zahl](double TDurchbruchModell::*wert) {
+            return zahl(k.Modell ? std::optional<double>((*k.Modell).*wert) : std::nullopt);
+        };
+        const auto kinetik = [&k, &zahl](double TDurchbruchKinetik::*wert) {
+            return zahl(k.Kinetik && k.Modell ? std::optional<double>((*k.Kinetik).*wert)
+                                              : std::nullopt);
+        };
+        liste.append(QJsonObject{
+            {QLatin1StringView(JsonSchluessel::Stoff), QString::fromStdString(k.Name)},
+            {QLatin1StringView(K::T5), tage(k.P5)},
+            {QLatin1StringView(K::T50), tage(k.P50)},
+            {QLatin1StringView(K::T95), tage(k.P95)},
+            {QLatin1StringView(K::TZiel), tage(k.Ziel)},
+            {QLatin1StringView(K::Kohleverbrauch), zahl(k.Kohleverbrauch)},
+            {QLatin1StringView(K::St), modell(&TDurchbruchModell::St)},
+            {QLatin1StringView(K::StMin), modell(&TDurchbruchModell::StMin)},
+            {QLatin1StringView(K::Bi), modell(&TDurchbruchModell::Bi)},
+            {QLatin1StringView(K::Dg), modell(&TDurchbruchModell::Dg)},
+            {QLatin1StringView(K::Kf), kinetik(&TDurchbruchKinetik::Kf)},
+            {QLatin1StringView(K::Ds), kinetik(&TDurchbruchKinetik::Ds)},
+            {QLatin1StringView(K::Status), QString::fromUtf8(DurchbruchStatusText(k.Status))},
+            {QLatin1StringView(K::Gemisch), k.Gemisch},
+        });
+    }
+    return liste;
 }

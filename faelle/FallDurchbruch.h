@@ -5,8 +5,10 @@
 // and viscosity are null when not set.
 
 #include "Durchbruch.h"
+#include "Ergebnisse.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 #include <span>
@@ -28,3 +30,12 @@ QByteArray DurchbruchAlsJson(const TDurchbruchEingabe& eingabe, int einzug);
 
 // Checks the block; the message names the first problem.
 std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& block);
+
+// The status as a short German text: "konstantes Muster", "innerhalb 10 %", "Bett zu kurz",
+// "abgelehnt".
+const char* DurchbruchStatusText(TDurchbruchStatus status);
+
+// The curves of a water case with filter data for the informational results block: per
+// substance, in the order of the 5 % times, the figures of the curve (no points); nothing for
+// a case without filter data or of air.
+std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse);

@@ -7,7 +7,9 @@
 #include "ErgebnisTabelle.h"
 #include "Ergebnisse.h"
 #include "FallDatei.h"
+#include "FallDurchbruch.h"
 #include "Geschuetzt.h"
+#include "JsonSchluessel.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "ZuletztGeoeffnet.h"
@@ -283,8 +285,11 @@ bool TForm1::FallSpeichern(const QString& datei) {
         return false;
     }
     const TFall& wert = std::get<TFall>(fall);
-    if (const auto fehler =
-            FallSchreiben(datei, wert, ErgebnisBlock(ErgebnisseDesDurchlaufs(wert, m_Durchlauf)))) {
+    const TErgebnisse ergebnisse = ErgebnisseDesDurchlaufs(wert, m_Durchlauf);
+    QJsonObject block = ErgebnisBlock(ergebnisse);
+    if (const auto kurven = DurchbruchErgebnisse(wert, ergebnisse))
+        block.insert(QLatin1StringView(JsonSchluessel::Kurven::Kurven), *kurven);
+    if (const auto fehler = FallSchreiben(datei, wert, block)) {
         m_Meldungen->Fehlerbox(this, *fehler);
         return false;
     }

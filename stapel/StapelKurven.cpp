@@ -98,20 +98,6 @@ bool KurvenSpalteErkennen(TEingabeSpalte& spalte) {
     return false;
 }
 
-const char* KurvenStatusText(TDurchbruchStatus status) {
-    switch (status) {
-    case TDurchbruchStatus::KonstantesMuster:
-        return "konstantes Muster";
-    case TDurchbruchStatus::Innerhalb10Prozent:
-        return "innerhalb 10 %";
-    case TDurchbruchStatus::BettZuKurz:
-        return "Bett zu kurz";
-    case TDurchbruchStatus::Abgelehnt:
-        break;
-    }
-    return "abgelehnt";
-}
-
 void KurvenRechnen(TStapelFall& fall, const TStapelFenster* fenster) {
     fall.Kurven.reset();
     fall.KurvenGrund.clear();
@@ -187,7 +173,7 @@ const std::vector<TCsvSpalte>& KurvenSpalten() {
         {"Modellstatus",
          [](TF f, TW, std::string& z) {
              if (const TDurchbruchKurve* erste = Erste(f))
-                 z.append(KurvenStatusText(erste->Status));
+                 z.append(DurchbruchStatusText(erste->Status));
              else if (f.Kurven && !f.Kurven->Stoffe.empty())
                  z.append("abgelehnt: " + f.Kurven->Stoffe.front().Grund);
              else
@@ -243,7 +229,7 @@ void JsonKurven(std::string& z, const TStapelFall& fall) {
             JsonZahl(z, wert);
         }
         schluessel(K::Status);
-        JsonText(z, KurvenStatusText(kurve.Status));
+        JsonText(z, DurchbruchStatusText(kurve.Status));
         schluessel(K::Hinweise);
         z.push_back('[');
         bool ersterHinweis = true;

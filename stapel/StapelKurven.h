@@ -23,6 +23,3 @@ const std::vector<TCsvSpalte>& KurvenSpalten();
 
 // The array of the curves, or null where there are none.
 void JsonKurven(std::string& ziel, const TStapelFall& fall);
-
-// The status as a short German text.
-const char* KurvenStatusText(TDurchbruchStatus status);

@@ -10,6 +10,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,6 +109,14 @@ private slots:
         TForm1 fenster(&boxen);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // A water case: its curves go into the results block of the file.
+        TFall wasser;
+        wasser.Liste = TListe::CKWBTX;
+        wasser.Volumenstrom = 50;
+        wasser.AKInhalt = 5000;
+        wasser.Konzentrationen = {{"Benzol", 50}};
+        QCOMPARE(FallSchreiben(ordner.filePath(u"wasser.aktivkohle"_s), wasser), std::nullopt);
+        QVERIFY(fenster.FallOeffnen(ordner.filePath(u"wasser.aktivkohle"_s)));
         QAction* aktion = nullptr;
         for (QAction* a : fenster.Optionen1->actions())
             if (a->text() == u"Filter und Kohle…"_s)
@@ -134,6 +146,17 @@ private slots:
         QVERIFY(std::holds_alternative<TFall>(gelesen));
         QVERIFY(std::get<TFall>(gelesen).Durchbruch == fenster.FilterKohle);
         QVERIFY(!fenster.FallGeaendert());
+        QFile geschrieben(datei);
+        QVERIFY(geschrieben.open(QIODevice::ReadOnly));
+        const QJsonArray kurven = QJsonDocument::fromJson(geschrieben.readAll())
+                                      .object()
+                                      .value(u"ergebnisse"_s)
+                                      .toObject()
+                                      .value(u"durchbruchskurven"_s)
+                                      .toArray();
+        QCOMPARE(kurven.size(), 1);
+        QCOMPARE(kurven[0].toObject().value(u"stoff"_s).toString(), u"Benzol"_s);
+        QVERIFY(kurven[0].toObject().value(u"t5_tage"_s).toDouble() > 0);
 
         // Another case without the block takes the values away; the first brings them back.
         TFall ohne;
