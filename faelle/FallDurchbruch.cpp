@@ -132,7 +132,8 @@ const char* DurchbruchStatusText(TDurchbruchStatus status) {
     return "abgelehnt";
 }
 
-std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse) {
+std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
+                                                      const TErgebnisse& ergebnisse) {
     if (!fall.Durchbruch || !IstWasser(fall.Liste))
         return std::nullopt;
     std::vector<TDurchbruchStoff> stoffe;
@@ -144,8 +145,14 @@ std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebni
                           daten ? daten->Molvolumen : 0.0,
                           daten ? daten->Klasse : TFoulingKlasse::Keine});
     }
-    const TDurchbruchErgebnis kurven =
-        Durchbruchskurven(*fall.Durchbruch, stoffe, fall.Volumenstrom, fall.AKInhalt);
+    return Durchbruchskurven(*fall.Durchbruch, stoffe, fall.Volumenstrom, fall.AKInhalt);
+}
+
+std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse) {
+    const auto ergebnis = DurchbruchDesFalls(fall, ergebnisse);
+    if (!ergebnis)
+        return std::nullopt;
+    const TDurchbruchErgebnis& kurven = *ergebnis;
     const auto zahl = [](std::optional<double> wert) {
         return wert ? QJsonValue(*wert) : QJsonValue(QJsonValue::Null);
     };

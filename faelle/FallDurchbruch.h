@@ -5,6 +5,7 @@
 // and viscosity are null when not set.
 
 #include "Durchbruch.h"
+#include "DurchbruchGemisch.h"
 #include "Ergebnisse.h"
 
 #include <QByteArray>
@@ -34,6 +35,11 @@ std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& bl
 // The status as a short German text: "konstantes Muster", "innerhalb 10 %", "Bett zu kurz",
 // "abgelehnt".
 const char* DurchbruchStatusText(TDurchbruchStatus status);
+
+// The curves of a water case with filter data from the pass's rounded concentrations; nothing
+// for a case without filter data or of air.
+std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
+                                                      const TErgebnisse& ergebnisse);
 
 // The curves of a water case with filter data for the informational results block: per
 // substance, in the order of the 5 % times, the figures of the curve (no points); nothing for

@@ -4,6 +4,7 @@
 #include "Berichtstext.h"
 #include "DurchbruchFenster.h"
 #include "FilterKohleDialog.h"
+#include "KurvenFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
 #include "Hersteller.h"
@@ -162,6 +163,7 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1->setChecked(true);
     DurchbruchMenueEinrichten(*this);
     FilterKohleMenueEinrichten(*this);
+    KurvenMenueEinrichten(*this);
 }
 
 void TForm1::TabReihenfolgeFestlegen() {
