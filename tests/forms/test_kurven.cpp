@@ -168,6 +168,8 @@ private slots:
         QVERIFY(kurven->Satz->text().contains(u"Standzeit im Hauptfenster"_s));
         QVERIFY(kurven->Grenzen->text().startsWith(u"Modell des konstanten Musters"_s));
         const QString t5 = kurven->Tabelle->item(0, 3)->text();
+        // For a look under a real X server: the window stays up this long (not set in the suite).
+        QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
 
         // A pass with more benzene moves the front forward.
         fenster.StringGrid1->item(Tabellenform::Stoffzeile(0), Tabellenform::SpalteKonzentration)
