@@ -1,22 +1,31 @@
 #include "KurvenFenster.h"
 
+#include "Csv.h"
 #include "Ergebnisse.h"
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
 #include "KurvenBild.h"
+#include "SicheresSchreiben.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
+#include <QBuffer>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <sstream>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +70,24 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
     zeile->addWidget(achseLabel);
     zeile->addWidget(Achse);
     zeile->addStretch();
+    for (const auto& [text, filter] : {std::pair{u"Kurven als CSV…"_s, u"CSV (*.csv)"_s},
+                                       std::pair{u"Diagramm als PNG…"_s, u"PNG-Bild (*.png)"_s},
+                                       std::pair{u"Diagramm als PDF…"_s, u"PDF (*.pdf)"_s}}) {
+        auto* knopf = new QPushButton(text, mitte);
+        zeile->addWidget(knopf);
+        connect(knopf, &QPushButton::clicked, this, [this, filter] {
+            if (!Bild->Ergebnis)
+                return;
+            const QString datei =
+                QFileDialog::getSaveFileName(this, u"Durchbruchskurven speichern"_s, {}, filter);
+            if (datei.isEmpty())
+                return;
+            const auto fehler = KurvenExportieren(datei, *Bild->Ergebnis, Bild->ZielAnteil,
+                                                  Bild->Bettvolumen, Bild->Trenner);
+            statusBar()->showMessage(fehler ? u"Nicht gespeichert: %1"_s.arg(*fehler)
+                                            : u"Gespeichert: %1"_s.arg(datei));
+        });
+    }
     spalte->addLayout(zeile);
     Bild = new TKurvenFlaeche(mitte);
     Bild->setMinimumSize(520, 300);
@@ -209,6 +236,71 @@ void TFormKurven::Aktualisieren() {
             u"Gleichgewichts."_s;
     Satz->setText(satz);
     Bild->update();
+}
+
+QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis) {
+    std::ostringstream text;
+    {
+        TAusgabePuffer puffer(text);
+        TCsvSchreiber csv(puffer, TCsvDialekt::Deutsch());
+        csv.Anfang();
+        for (const char* kopf : {"Stoff", "Kurve", "C/C0", "Tage", "Bettvolumen"})
+            csv.Feld(kopf);
+        csv.Zeilenende();
+        for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
+            for (const TKurvenPunkt& punkt : kurve.Kurve) {
+                csv.Text(kurve.Name);
+                csv.Feld(kurve.Gemisch ? "im Gemisch" : "allein");
+                csv.Feld(KuerzesterText(punkt.Anteil, ","));
+                csv.Feld(KuerzesterText(punkt.Tage, ","));
+                csv.Feld(KuerzesterText(punkt.Bettvolumen, ","));
+                csv.Zeilenende();
+            }
+    }
+    return QByteArray::fromStdString(text.str());
+}
+
+std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
+                                         std::optional<double> zielAnteil, bool bettvolumen,
+                                         const QString& trenner) {
+    QByteArray inhalt;
+    const QString endung = datei.section(u'.', -1).toLower();
+    if (endung == u"csv"_s) {
+        inhalt = KurvenAlsCsv(ergebnis);
+    } else if (endung == u"png"_s || endung == u"pdf"_s) {
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        const auto zeichnen = [&](QPaintDevice& geraet, QSizeF groesse) {
+            QPainter maler(&geraet);
+            if (!maler.isActive())
+                return false;
+            maler.fillRect(QRectF(QPointF(0, 0), groesse), Qt::white);
+            const QFontMetricsF m(maler.font());
+            KurvenSpielen(maler, KurvenZeichnen(
+                                     ergebnis, zielAnteil, groesse,
+                                     [&m](const QString& text) {
+                                         return QSizeF(m.horizontalAdvance(text), m.height());
+                                     },
+                                     trenner, bettvolumen));
+            return true;
+        };
+        if (endung == u"png"_s) {
+            QImage bild(1200, 720, QImage::Format_RGB32);
+            if (!zeichnen(bild, bild.size()) || !bild.save(&puffer, "PNG"))
+                return u"Das Bild lässt sich nicht erzeugen."_s;
+        } else {
+            QPdfWriter pdf(&puffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setResolution(150);
+            const QRect seite = pdf.pageLayout().paintRectPixels(pdf.resolution());
+            if (!zeichnen(pdf, seite.size()))
+                return u"Das PDF lässt sich nicht erzeugen."_s;
+        }
+    } else {
+        return u"Unbekannte Dateiart „%1“: CSV, PNG oder PDF."_s.arg(endung);
+    }
+    return SicherSchreiben(datei, inhalt);
 }
 
 void KurvenMenueEinrichten(TForm1& hauptfenster) {

@@ -48,5 +48,16 @@ private:
     TForm1* m_Hauptfenster;
 };
 
+// The curves as CSV in the German dialect (";" between fields, decimal comma): per point the
+// substance, which curve, C/C0, days and bed volumes, each number in its shortest exact text.
+QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis);
+
+// Writes the curves (".csv") or the chart (".png", ".pdf") to `datei` through the checked
+// writer; the decimal separator `trenner` is that of the chart's labels. Nothing on success,
+// else the German reason.
+std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
+                                         std::optional<double> zielAnteil, bool bettvolumen,
+                                         const QString& trenner);
+
 // Adds "Durchbruchskurven" to the menu "Ansicht" of the main window.
 void KurvenMenueEinrichten(TForm1& hauptfenster);

@@ -9,6 +9,8 @@
 #include "KurvenFenster.h"
 #include "TessavoAktivkohleBeladungU1.h"
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -132,6 +134,41 @@ private slots:
     void zuKlein() {
         QVERIFY(KurvenZeichnen(Beispiel(), std::nullopt, QSizeF(40, 30), &Messen, u","_s, false)
                     .empty());
+    }
+
+    void exportieren_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("anfang"); // empty: refused
+        QTest::newRow("csv") << u"kurven.csv"_s
+                             << "\xEF\xBB\xBFStoff;Kurve;C/C0;Tage;Bettvolumen\r\n"_ba;
+        QTest::newRow("png") << u"kurven.PNG"_s << "\x89PNG"_ba;
+        QTest::newRow("pdf") << u"kurven.pdf"_s << "%PDF"_ba;
+        QTest::newRow("unbekannt") << u"kurven.xls"_s << QByteArray();
+    }
+    void exportieren() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, anfang);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(name);
+        const auto fehler = KurvenExportieren(datei, Beispiel(), 0.1, false, u","_s);
+        QCOMPARE(fehler.has_value(), anfang.isEmpty());
+        QFile gelesen(datei);
+        if (anfang.isEmpty()) {
+            QVERIFY(!gelesen.exists());
+            return;
+        }
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = gelesen.readAll();
+        QVERIFY2(inhalt.startsWith(anfang), inhalt.left(60).constData());
+        if (name.endsWith(u"csv"_s)) {
+            // Every point of both curves, decimal comma, the name first.
+            QCOMPARE(inhalt.count('\n'), 1 + 2 * 99);
+            QVERIFY(inhalt.contains("\r\nBenzol;im Gemisch;0,01;"));
+        }
+        if (name.endsWith(u"PNG"_s)) {
+            const QImage bild = QImage::fromData(inhalt);
+            QCOMPARE(bild.size(), QSize(1200, 720));
+        }
     }
 
     void fensterFolgtDemHauptfenster() {
