@@ -132,12 +132,9 @@ const char* DurchbruchStatusText(TDurchbruchStatus status) {
     return "abgelehnt";
 }
 
-std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
-                                                      const TErgebnisse& ergebnisse) {
-    if (!fall.Durchbruch || !IstWasser(fall.Liste))
-        return std::nullopt;
+std::vector<TDurchbruchStoff> DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf) {
     std::vector<TDurchbruchStoff> stoffe;
-    for (const TStoffErgebnis& stoff : ergebnisse.Stoffe) {
+    for (const TStoffErgebnis& stoff : durchlauf) {
         if (!stoff.Berechnet)
             continue;
         const auto daten = DurchbruchStoffdaten(stoff.Stoff);
@@ -145,7 +142,15 @@ std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
                           daten ? daten->Molvolumen : 0.0,
                           daten ? daten->Klasse : TFoulingKlasse::Keine});
     }
-    return Durchbruchskurven(*fall.Durchbruch, stoffe, fall.Volumenstrom, fall.AKInhalt);
+    return stoffe;
+}
+
+std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
+                                                      const TErgebnisse& ergebnisse) {
+    if (!fall.Durchbruch || !IstWasser(fall.Liste))
+        return std::nullopt;
+    return Durchbruchskurven(*fall.Durchbruch, DurchbruchStoffe(ergebnisse.Stoffe),
+                             fall.Volumenstrom, fall.AKInhalt);
 }
 
 std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse) {

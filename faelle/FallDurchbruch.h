@@ -36,6 +36,10 @@ std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& bl
 // "abgelehnt".
 const char* DurchbruchStatusText(TDurchbruchStatus status);
 
+// The substances a pass computed, with their rounded concentrations and what the curves need
+// beyond the isotherm (molar volume, class for fouling) where the catalogues know it.
+std::vector<TDurchbruchStoff> DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf);
+
 // The curves of a water case with filter data from the pass's rounded concentrations; nothing
 // for a case without filter data or of air.
 std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,

@@ -1,6 +1,5 @@
 #include "StapelKurven.h"
 
-#include "DurchbruchStoffe.h"
 #include "Fall.h"
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
@@ -122,16 +121,8 @@ void KurvenRechnen(TStapelFall& fall, const TStapelFenster* fenster) {
         return;
     }
     // The pass's rounded concentrations, with what the curves need beyond the isotherm.
-    std::vector<TDurchbruchStoff> stoffe;
-    for (const TStoffErgebnis& stoff : fenster->Werte().Stoffe) {
-        if (!stoff.Berechnet)
-            continue;
-        const auto daten = DurchbruchStoffdaten(stoff.Stoff);
-        stoffe.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Konzentration, stoff.Molmasse,
-                          daten ? daten->Molvolumen : 0.0,
-                          daten ? daten->Klasse : TFoulingKlasse::Keine});
-    }
-    fall.Kurven = Durchbruchskurven(*eingabe, stoffe, *volumenstrom, *akInhalt);
+    fall.Kurven = Durchbruchskurven(*eingabe, DurchbruchStoffe(fenster->Werte().Stoffe),
+                                    *volumenstrom, *akInhalt);
     if (!fall.Kurven->Bett)
         fall.KurvenGrund = fall.Kurven->Grund;
     else if (fall.Kurven->Stoffe.empty())
