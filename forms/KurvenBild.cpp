@@ -76,20 +76,28 @@ std::vector<double> Teilstriche(double hoechstes, int hoechstens) {
 TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
                                 std::optional<double> zielAnteil, QSizeF groesse,
                                 const TKurvenMessen& messen, const QString& trenner,
-                                bool bettvolumen) {
+                                bool bettvolumen, bool konzentration) {
     TKurvenZeichnung z;
     double hoechstes = 0.0;
     for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
         for (const TKurvenPunkt& punkt : kurve.Kurve)
             hoechstes = std::max(hoechstes, XWert(punkt, bettvolumen));
     const std::vector<double> xStriche = Teilstriche(hoechstes, 6);
-    const std::vector<double> yStriche = {0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
+    // C/C0 from 0 to 1, or the concentration up to the highest inlet.
+    double hoechsterZulauf = 0.0;
+    for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
+        if (!kurve.Kurve.empty())
+            hoechsterZulauf = std::max(hoechsterZulauf, kurve.Konzentration);
+    const std::vector<double> yStriche = konzentration
+                                             ? Teilstriche(hoechsterZulauf, 5)
+                                             : std::vector<double>{0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
+    const double yMax = yStriche.back();
 
     double linksRand = 0.0;
     for (const double y : yStriche)
         linksRand = std::max(linksRand, messen(Zahltext(y, trenner)).width());
     const double zeile = messen(u"0"_s).height();
-    const QString yTitel = u"C/C0"_s;
+    const QString yTitel = konzentration ? u"C [µg/l]"_s : u"C/C0"_s;
     const QString xTitel = bettvolumen ? u"Bettvolumen"_s : u"Tage"_s;
     const double links = linksRand + 8.0;
     // The axis title stands on the first line; the top tick label, centred on its tick, below it.
@@ -101,7 +109,7 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
         return z;
     const double xMax = xStriche.back();
     const auto px = [&](double x) { return links + (rechts - links) * x / xMax; };
-    const auto py = [&](double y) { return unten - (unten - oben) * y; };
+    const auto py = [&](double y) { return unten - (unten - oben) * y / yMax; };
 
     // Axes, ticks and their labels.
     z.push_back(Linie(QPointF(links, oben), QPointF(links, unten)));
@@ -122,7 +130,7 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
         Text(QPointF((links + rechts - messen(xTitel).width()) / 2, unten + 6 + zeile), xTitel));
     z.push_back(Text(QPointF(2, 2), yTitel));
 
-    if (zielAnteil && *zielAnteil > 0.0 && *zielAnteil < 1.0) {
+    if (zielAnteil && *zielAnteil > 0.0 && *zielAnteil < yMax) {
         z.push_back(
             Linie(QPointF(links, py(*zielAnteil)), QPointF(rechts, py(*zielAnteil)), -1, true));
         const QString text = u"Zielwert"_s;
@@ -136,17 +144,18 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
     for (const TDurchbruchKurve& kurve : ergebnis.Stoffe) {
         if (kurve.Kurve.empty())
             continue;
+        const double faktor = konzentration ? kurve.Konzentration : 1.0;
         TKurvenSchritt linie;
         linie.Art = TKurvenSchritt::TArt::Polylinie;
         linie.Kurve = nummer;
         for (const TKurvenPunkt& punkt : kurve.Kurve)
-            linie.Punkte.append(QPointF(px(XWert(punkt, bettvolumen)), py(punkt.Anteil)));
+            linie.Punkte.append(QPointF(px(XWert(punkt, bettvolumen)), py(punkt.Anteil * faktor)));
         z.push_back(linie);
         for (const auto* punkt : {&kurve.P5, &kurve.P50, &kurve.P95})
             if (const auto x = XWert(*punkt, bettvolumen)) {
                 TKurvenSchritt marke;
                 marke.Art = TKurvenSchritt::TArt::Marke;
-                marke.Punkt = QPointF(px(*x), py((*punkt)->Anteil));
+                marke.Punkt = QPointF(px(*x), py((*punkt)->Anteil * faktor));
                 marke.Kurve = nummer;
                 z.push_back(marke);
             }

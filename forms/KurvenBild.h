@@ -33,13 +33,13 @@ using TKurvenMessen = std::function<QSizeF(const QString& text)>;
 // most `hoechstens` steps.
 std::vector<double> Teilstriche(double hoechstes, int hoechstens);
 
-// The chart of every curve with figures, C/C0 against days (or bed volumes) in a box of
-// `groesse`; the objective at C/C0 = `zielAnteil` where given. `trenner` is the decimal
-// separator of the labels.
+// The chart of every curve with figures, C/C0 (or the concentration in µg/l) against days (or
+// bed volumes) in a box of `groesse`; the objective as a dashed line at `zielAnteil` (in the
+// unit of the vertical axis) where given. `trenner` is the decimal separator of the labels.
 TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
                                 std::optional<double> zielAnteil, QSizeF groesse,
                                 const TKurvenMessen& messen, const QString& trenner,
-                                bool bettvolumen);
+                                bool bettvolumen, bool konzentration = false);
 
 // Draws the steps with the painter's current font.
 void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung);

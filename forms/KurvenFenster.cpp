@@ -50,11 +50,15 @@ void TKurvenFlaeche::paintEvent(QPaintEvent*) {
         return;
     const QFontMetricsF m(font());
     KurvenSpielen(maler, KurvenZeichnen(
-                             *Ergebnis, ZielAnteil, size(),
+                             *Ergebnis,
+                             ZielAnteil && Konzentration && ZielZulauf
+                                 ? std::optional<double>(*ZielAnteil * *ZielZulauf)
+                                 : (Konzentration ? std::nullopt : ZielAnteil),
+                             size(),
                              [&m](const QString& text) {
                                  return QSizeF(m.horizontalAdvance(text), m.height());
                              },
-                             Trenner, Bettvolumen));
+                             Trenner, Bettvolumen, Konzentration));
 }
 
 TFormKurven::TFormKurven(TForm1* hauptfenster)
@@ -69,6 +73,12 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
     achseLabel->setBuddy(Achse);
     zeile->addWidget(achseLabel);
     zeile->addWidget(Achse);
+    auto* hochLabel = new QLabel(u"Senkrechte Achse:"_s, mitte);
+    Hochachse = new QComboBox(mitte);
+    Hochachse->addItems({u"C/C0"_s, u"Konzentration [µg/l]"_s});
+    hochLabel->setBuddy(Hochachse);
+    zeile->addWidget(hochLabel);
+    zeile->addWidget(Hochachse);
     zeile->addStretch();
     for (const auto& [text, filter] : {std::pair{u"Kurven als CSV…"_s, u"CSV (*.csv)"_s},
                                        std::pair{u"Diagramm als PNG…"_s, u"PNG-Bild (*.png)"_s},
@@ -110,6 +120,10 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
         Bild->Bettvolumen = index == 1;
         Bild->update();
     });
+    connect(Hochachse, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Bild->Konzentration = index == 1;
+        Bild->update();
+    });
     connect(hauptfenster, &TForm1::Berechnet, this, [this] {
         if (isVisible())
             Aktualisieren();
@@ -126,6 +140,7 @@ void TFormKurven::Aktualisieren() {
     Bild->Trenner = trenner;
     Bild->Ergebnis.reset();
     Bild->ZielAnteil.reset();
+    Bild->ZielZulauf.reset();
     Tabelle->clear();
     Tabelle->setRowCount(0);
     const TListe liste = m_Hauptfenster->ListeInGebrauch();
@@ -218,6 +233,7 @@ void TFormKurven::Aktualisieren() {
         satz = u"Zielwert für %1 nach %2 Tagen erreicht."_s.arg(
             QString::fromStdString(zielKurve->Name), Zahl(Tage(zielKurve->Ziel), trenner));
         Bild->ZielAnteil = zielKurve->Ziel->Anteil;
+        Bild->ZielZulauf = zielKurve->Konzentration;
     } else if (erste && Tage(erste->P5)) {
         satz = u"5 % Durchbruch von %1 nach %2 Tagen."_s.arg(QString::fromStdString(erste->Name),
                                                              Zahl(Tage(erste->P5), trenner));

@@ -22,6 +22,8 @@ public:
     std::optional<TDurchbruchErgebnis> Ergebnis;
     std::optional<double> ZielAnteil;
     bool Bettvolumen = false;
+    bool Konzentration = false;       // the vertical axis in µg/l instead of C/C0
+    std::optional<double> ZielZulauf; // the inlet of the curve the objective belongs to
     QString Trenner = QStringLiteral(",");
 
 protected:
@@ -35,7 +37,8 @@ public:
     // Computes the curves of the main window's case after its last pass and shows them.
     void Aktualisieren();
 
-    QComboBox* Achse = nullptr; // "Tage" or "Bettvolumen"
+    QComboBox* Achse = nullptr;     // "Tage" or "Bettvolumen"
+    QComboBox* Hochachse = nullptr; // "C/C0" or "Konzentration [µg/l]"
     TKurvenFlaeche* Bild = nullptr;
     QTableWidget* Tabelle = nullptr;
     QLabel* Satz = nullptr;

@@ -73,17 +73,26 @@ private slots:
 
     void zeichnung_data() {
         QTest::addColumn<bool>("bettvolumen");
+        QTest::addColumn<bool>("konzentration");
         QTest::addColumn<QString>("titel");
-        QTest::newRow("tage") << false << u"Tage"_s;
-        QTest::newRow("bettvolumen") << true << u"Bettvolumen"_s;
+        QTest::addColumn<QString>("hochtitel");
+        QTest::addColumn<QString>("hoechsterStrich");
+        QTest::newRow("tage") << false << false << u"Tage"_s << u"C/C0"_s << u"1"_s;
+        QTest::newRow("bettvolumen") << true << false << u"Bettvolumen"_s << u"C/C0"_s << u"1"_s;
+        // Benzol enters at 50, Trichlorethen at 20 µg/l.
+        QTest::newRow("konzentration") << false << true << u"Tage"_s << u"C [µg/l]"_s << u"50"_s;
     }
     void zeichnung() {
         QFETCH(bool, bettvolumen);
+        QFETCH(bool, konzentration);
         QFETCH(QString, titel);
+        QFETCH(QString, hochtitel);
+        QFETCH(QString, hoechsterStrich);
         const TDurchbruchErgebnis ergebnis = Beispiel();
         const QSizeF groesse(600, 360);
-        const TKurvenZeichnung z =
-            KurvenZeichnen(ergebnis, 0.1, groesse, &Messen, u","_s, bettvolumen);
+        const TKurvenZeichnung z = KurvenZeichnen(ergebnis, konzentration ? 5.0 : 0.1, groesse,
+                                                  &Messen, u","_s, bettvolumen, konzentration);
+        std::vector<double> oberstes; // the highest point of each curve on the screen
         int polylinien = 0, marken = 0, gestrichelt = 0;
         QStringList texte;
         QList<QRectF> achsentexte;
@@ -93,6 +102,7 @@ private slots:
             case TKurvenSchritt::TArt::Polylinie:
                 ++polylinien;
                 QVERIFY(s.Punkte.size() >= 50);
+                oberstes.push_back(s.Punkte.back().y());
                 for (qsizetype i = 0; i < s.Punkte.size(); ++i) {
                     QVERIFY(box.contains(s.Punkte[i]));
                     if (i > 0) { // later and higher: right and up on the screen
@@ -120,7 +130,12 @@ private slots:
         QCOMPARE(marken, 6); // 5, 50 and 95 % of each curve
         QCOMPARE(gestrichelt, 1);
         QVERIFY(texte.contains(titel));
-        QVERIFY(texte.contains(u"0,4"_s));
+        QVERIFY(texte.contains(hochtitel));
+        QVERIFY(texte.contains(hoechsterStrich));
+        // In concentrations the curve of the smaller inlet ends lower (further down the screen).
+        QCOMPARE(oberstes.size(), std::size_t{2});
+        QCOMPARE(oberstes[1] > oberstes[0] + 50, konzentration);
+        QVERIFY(konzentration || texte.contains(u"0,4"_s)); // the decimal comma
         QVERIFY(texte.contains(u"Benzol (im Gemisch)"_s));
         QVERIFY(texte.contains(u"Trichlorethen (allein)"_s));
         // The tick labels are readable: none lies on another.
