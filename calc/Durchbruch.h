@@ -41,6 +41,7 @@ struct TDurchbruchEingabe {
     std::optional<double> Ds;                // m²/s
     std::optional<double> WasserDichte;      // kg/m³
     std::optional<double> WasserViskositaet; // Pa s
+    bool operator==(const TDurchbruchEingabe&) const = default;
 };
 
 struct TDurchbruchStoff {

@@ -4,6 +4,7 @@
 // reaches the calculation pass in exactly the same texts whichever front end shows it.
 
 #include "Berechnung.h"
+#include "Durchbruch.h"
 #include "ListenTabelle.h"
 #include "Projektdaten.h"
 #include "Stoffliste.h"
@@ -54,6 +55,8 @@ struct TFall {
     // Only for a case in the exact input mode: its concentrations are then in Genau->Einheit,
     // taken as typed, and a substance with a lab notation has the concentration 0 here.
     std::optional<TFallGenau> Genau;
+    // The filter and the carbon for the breakthrough curves, if the user gave them.
+    std::optional<TDurchbruchEingabe> Durchbruch;
     bool operator==(const TFall&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "FallDatei.h"
 
 #include "BibliotheksDatei.h"
+#include "FallDurchbruch.h"
 #include "JsonSchluessel.h"
 #include "SicheresSchreiben.h"
 
@@ -291,7 +292,7 @@ std::optional<QString> GenauLesen(const QJsonValue& block, TFall& fall) {
 } // namespace
 
 int NoetigeFallVersion(const TFall& fall) {
-    if (HatProjekt(fall) || fall.EigeneListe || fall.Genau)
+    if (HatProjekt(fall) || fall.EigeneListe || fall.Genau || fall.Durchbruch)
         return 2;
     return 1;
 }
@@ -359,6 +360,7 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         {JS::EigeneStoffe, eigeneStoffe},
         {JS::EigeneListe, eigeneListe},
         {JS::Genau::Block, GenauAlsJson(fall)},
+        {JS::Kurven::Block, {}},
         {JS::Ergebnisse, ergebnisse},
     };
     QByteArray text = "{\n";
@@ -367,12 +369,18 @@ QByteArray FallAlsJson(const TFall& fall, const QJsonObject& ergebnisse) {
         if ((wert.isObject() && wert.toObject().isEmpty()) ||
             (std::strcmp(schluessel, JS::EigeneStoffe) == 0 && !fall.EigeneListe))
             continue;
+        const bool kurven = std::strcmp(schluessel, JS::Kurven::Block) == 0;
+        if (kurven && !fall.Durchbruch)
+            continue;
         if (!erster)
             text += ",\n";
         erster = false;
         text += "    \"" + QByteArray(schluessel) + "\": ";
-        text +=
-            std::strcmp(schluessel, JS::Konzentrationen) == 0 ? konzentrationen : Eingerueckt(wert);
+        if (kurven)
+            text += DurchbruchAlsJson(*fall.Durchbruch, 4);
+        else
+            text += std::strcmp(schluessel, JS::Konzentrationen) == 0 ? konzentrationen
+                                                                      : Eingerueckt(wert);
     }
     text += "\n}\n";
     return text;
@@ -483,6 +491,15 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
     if (objekt.contains(S(JS::Genau::Block))) {
         if (auto fehler = GenauLesen(objekt.value(S(JS::Genau::Block)), fall))
             return *fehler;
+    }
+    // The filter and the carbon, a block only version 2 knows: in a file of version 1 it is a
+    // key like any other the reader does not know.
+    if (const QJsonValue block = objekt.value(S(JS::Kurven::Block));
+        version.toDouble() >= 2 && !block.isUndefined()) {
+        auto eingabe = DurchbruchAusJson(block);
+        if (auto* fehler = std::get_if<QString>(&eingabe))
+            return *fehler;
+        fall.Durchbruch = std::get<TDurchbruchEingabe>(eingabe);
     }
     return fall;
 }

@@ -99,3 +99,40 @@ inline constexpr const char* Text = "text";
 } // namespace Genau
 
 } // namespace JsonSchluessel
+
+// The filter and the carbon of a case for the breakthrough curves: the block "durchbruch" of
+// the case file and the batch's CSV columns of the same names.
+namespace JsonSchluessel::Kurven {
+inline constexpr const char* Block = "durchbruch";
+inline constexpr const char* Filterdurchmesser = "filterdurchmesser_m";
+inline constexpr const char* Schuettdichte = "schuettdichte_kg_m3";
+inline constexpr const char* Korndurchmesser = "korndurchmesser_mm";
+inline constexpr const char* ScheinbareDichte = "scheinbare_dichte_kg_m3";
+inline constexpr const char* Kornporositaet = "kornporositaet";
+inline constexpr const char* Tortuositaet = "tortuositaet";
+inline constexpr const char* Formfaktor = "formfaktor";
+inline constexpr const char* Temperatur = "temperatur_c";
+inline constexpr const char* Spdfr = "spdfr";
+inline constexpr const char* Fouling = "fouling";
+inline constexpr const char* Zielwert = "zielwert";
+inline constexpr const char* Kf = "kf_m_s";
+inline constexpr const char* Ds = "ds_m2_s";
+inline constexpr const char* WasserDichte = "wasser_dichte_kg_m3";
+inline constexpr const char* WasserViskositaet = "wasser_viskositaet_pa_s";
+// The batch's JSON: per case the curves in the order of their 5 % times.
+inline constexpr const char* Kurven = "durchbruchskurven";
+inline constexpr const char* T5 = "t5_tage";
+inline constexpr const char* T50 = "t50_tage";
+inline constexpr const char* T95 = "t95_tage";
+inline constexpr const char* TZiel = "tziel_tage";
+inline constexpr const char* Bv5 = "bv5";
+inline constexpr const char* Kohleverbrauch = "kohleverbrauch_g_m3";
+inline constexpr const char* St = "st";
+inline constexpr const char* StMin = "st_min";
+inline constexpr const char* Bi = "bi";
+inline constexpr const char* Dg = "dg";
+inline constexpr const char* Status = "status";
+inline constexpr const char* Hinweise = "hinweise";
+inline constexpr const char* Gemisch = "gemisch";
+inline constexpr const char* Kurve = "kurve";
+} // namespace JsonSchluessel::Kurven

@@ -103,6 +103,8 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Optionen1 = nullptr;
     QAction* Hilfezeilenabschalten1 = nullptr;
+    // The filter and the carbon of the case for the breakthrough curves ("Filter und Kohle…").
+    std::optional<TDurchbruchEingabe> FilterKohle;
 
     // The "Datei" menu, left of "Optionen".
     QMenu* Datei1 = nullptr;

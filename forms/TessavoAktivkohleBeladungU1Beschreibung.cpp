@@ -5,7 +5,9 @@
 #include "DurchbruchFenster.h"
 #include "ErgebnisTabelle.h"
 #include "Fensterbeschreibung.h"
+#include "FilterKohleDialog.h"
 #include "Hersteller.h"
+#include "KurvenFenster.h"
 #include "LinkZugang.h"
 #include "Stoffliste.h"
 #include "TessavoAktivkohleBeladungU1.h"
@@ -162,6 +164,8 @@ void TForm1::MenueErzeugen() {
     DurchbruchMenueEinrichten(*this);
     GenauMenueErzeugen();
     StofflistenMenueErzeugen();
+    FilterKohleMenueEinrichten(*this);
+    KurvenMenueEinrichten(*this);
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

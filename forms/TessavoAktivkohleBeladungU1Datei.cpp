@@ -8,7 +8,9 @@
 #include "ErgebnisTabelle.h"
 #include "Ergebnisse.h"
 #include "FallDatei.h"
+#include "FallDurchbruch.h"
 #include "Geschuetzt.h"
+#include "JsonSchluessel.h"
 #include "Meldungen.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "ZuletztGeoeffnet.h"
@@ -280,8 +282,11 @@ bool TForm1::FallSpeichern(const QString& datei) {
         return false;
     }
     const TFall& wert = std::get<TFall>(fall);
-    if (const auto fehler =
-            FallSchreiben(datei, wert, ErgebnisBlock(ErgebnisseDesDurchlaufs(wert, m_Durchlauf)))) {
+    const TErgebnisse ergebnisse = ErgebnisseDesDurchlaufs(wert, m_Durchlauf);
+    QJsonObject block = ErgebnisBlock(ergebnisse);
+    if (const auto kurven = DurchbruchErgebnisse(wert, ergebnisse))
+        block.insert(QLatin1StringView(JsonSchluessel::Kurven::Kurven), *kurven);
+    if (const auto fehler = FallSchreiben(datei, wert, block)) {
         m_Meldungen->Fehlerbox(this, *fehler);
         return false;
     }
@@ -292,6 +297,7 @@ bool TForm1::FallSpeichern(const QString& datei) {
 }
 
 void TForm1::FallAnwenden(const TFall& fall) {
+    FilterKohle = fall.Durchbruch;
     {
         TStilleMeldungen still;
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
@@ -351,6 +357,7 @@ std::variant<TFall, QString> TForm1::FensterFall() const {
     std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
     if (TFall* wert = std::get_if<TFall>(&fall)) {
         wert->Projekt = m_Projekt;
+        wert->Durchbruch = FilterKohle; // the filter and carbon of the dialog
         // An own list goes with its definition, so that the case computes the same elsewhere.
         if (m_EigeneListe)
             wert->EigeneListe = m_EigeneDefinition;

@@ -4,6 +4,7 @@
 #include "ListenTabelle.h"
 #include "Stapel.h"
 #include "StapelFalldatei.h"
+#include "StapelKurven.h"
 
 #include <QFile>
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* Programmname = "TessavoAktivkohleStapel";
 
-constexpr const char* Hilfetext = R"(Aufruf: TessavoAktivkohleStapel [Optionen] [Datei ...]
+constexpr const char* Hilfetext = R"HILFE(Aufruf: TessavoAktivkohleStapel [Optionen] [Datei ...]
 
 Berechnet Standzeit und Kosten von Aktivkohle-Filtern für viele Fälle auf einmal, genau so
 wie das Programmfenster "Tessavo Aktivkohle 2018". Jede Zeile einer CSV-Tabelle ist ein Fall,
@@ -64,6 +65,21 @@ Optionen:
                          auch ein leerer Preis, geben keine Ergebnisse
   --laborwert WERT     was "< x" mit --genau zählt: 0 (Vorgabe), halb (x/2) oder
                          grenze (x)
+  -d, --durchbruch     dazu die Durchbruchskurven mit Stofftransport (nur Wasser);
+                         Filter und Kohle aus dem Block "durchbruch" der Falldatei
+                         oder aus CSV-Spalten derselben Namen (filterdurchmesser_m,
+                         schuettdichte_kg_m3, korndurchmesser_mm,
+                         scheinbare_dichte_kg_m3, kornporositaet, tortuositaet,
+                         formfaktor, temperatur_c, spdfr, fouling, zielwert,
+                         kf_m_s, ds_m2_s, wasser_dichte_kg_m3,
+                         wasser_viskositaet_pa_s)
+                       csv: die Spalten "Zuerst durch (Stofftransport)",
+                         "Zielwert erreicht [Tage]", "Durchbruch 5 % [Tage]",
+                         "Durchbruch 50 % [Tage]", "Kohleverbrauch [g/m³]" und
+                         "Modellstatus" vor den Meldungen
+                       json: je Fall die Liste "durchbruchskurven" in der
+                         Reihenfolge der 5-%-Zeiten, null ohne Ergebnis
+                       bericht: ohne Wirkung
   -h, --help           diese Hilfe zeigen
   -v, --version        die Version zeigen
 
@@ -90,15 +106,16 @@ Rückgabewert: 0, wenn jeder Fall ohne Meldung berechnet wurde; 1, wenn eine Ein
 verwendet werden konnte (Datei fehlt, ist ein Ordner oder keine gewöhnliche Datei, ist nicht
 in UTF-8, Kopfzeile fehlerhaft, unbekannte Spalte, Falldatei fehlerhaft); 2, wenn Fälle
 Meldungen tragen.
-)";
+)HILFE";
 
 enum class TFormat { Csv, Bericht, Json, Auslegungsbericht };
 
 struct TAufruf {
     TFormat Format = TFormat::Csv;
     bool Konkurrenz = false;
-    std::string Stoffe;               // the library file named by --stoffe; empty for none
-    TEingabemodus Modus;              // the exact input mode, off unless asked for
+    std::string Stoffe;  // the library file named by --stoffe; empty for none
+    TEingabemodus Modus; // the exact input mode, off unless asked for
+    bool Durchbruch = false;
     std::vector<std::string> Dateien; // "-" for standard input
     std::string Ausgabe;              // folder of the design reports
     std::string Briefkopf;
@@ -163,6 +180,8 @@ TAufruf AufrufLesen(const std::vector<std::string>& argumente) {
             }
             (arg == "-o" || arg == "--ausgabe" ? aufruf.Ausgabe : aufruf.Briefkopf) =
                 argumente[++i];
+        } else if (arg == "-d" || arg == "--durchbruch") {
+            aufruf.Durchbruch = true;
         } else if (arg == "-f" || arg == "--format" || arg.starts_with("--format=")) {
             std::string wert;
             if (arg.starts_with("--format=")) {
@@ -218,14 +237,14 @@ std::unique_ptr<TStapelAusgabe> AusgabeAnlegen(const TAufruf& aufruf, TAusgabePu
                                                const TCsvDialekt& dialekt, bool mitName) {
     switch (aufruf.Format) {
     case TFormat::Csv:
-        return CsvAusgabe(puffer, dialekt, mitName, MitKonkurrenz(aufruf));
+        return CsvAusgabe(puffer, dialekt, mitName, MitKonkurrenz(aufruf), aufruf.Durchbruch);
     case TFormat::Bericht:
         return BerichtAusgabe(puffer);
     case TFormat::Json:
     case TFormat::Auslegungsbericht: // made before the run (BerichtsAusgabe)
         break;
     }
-    return JsonAusgabe(puffer, MitKonkurrenz(aufruf));
+    return JsonAusgabe(puffer, MitKonkurrenz(aufruf), aufruf.Durchbruch);
 }
 
 std::string Ort(const std::string& datei) {
@@ -474,6 +493,8 @@ void TStapelLauf::ZeileMelden(const TCsvLeser& leser) {
 }
 
 void TStapelLauf::FallAusgeben(const std::string& datei, const TStapelFenster* fenster) {
+    if (m_Aufruf.Durchbruch && m_Aufruf.Format != TFormat::Bericht)
+        KurvenRechnen(m_Fall, fenster);
     if (m_Aufruf.Format == TFormat::Json)
         TexteAlsUtf8(m_Fall);
     m_Ausgabe->Fall(m_Fall, fenster);

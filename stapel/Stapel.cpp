@@ -2,8 +2,10 @@
 
 #include "Berichtstext.h"
 #include "Ergebnisse.h"
+#include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
 #include "JsonSchluessel.h"
+#include "StapelKurven.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -125,6 +127,8 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder, bool genau) {
             spalte.Art = Eingabespalten[e].Art;
             bekannt = true;
         }
+        if (!bekannt)
+            bekannt = KurvenSpalteErkennen(spalte);
         if (!bekannt && genau && spalte.Kopf.ends_with(']')) {
             // "Benzol [mg/l]": the name before the bracket, the unit inside it.
             const std::size_t klammer = spalte.Kopf.rfind('[');
@@ -195,6 +199,8 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     eingabe.Preis.clear();
     // A table line is in the program's mode, whatever a case file read before it was saved in.
     eingabe.Modus.reset();
+    fall.KurvenTexte.clear();
+    fall.Durchbruch.reset();
 
     const std::size_t spalten = kopf.Spalten.size();
     bool ueberzaehlig = false;
@@ -227,6 +233,10 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
             eingabe.Preis = OhneRand(felder[i]);
             break;
         case TEingabeSpalte::TArt::Stoff:
+            break;
+        case TEingabeSpalte::TArt::Kurve:
+            fall.KurvenTexte.resize(DurchbruchFelder().size());
+            fall.KurvenTexte[static_cast<std::size_t>(kopf.Spalten[i].Feld)] = OhneRand(felder[i]);
             break;
         }
     }
@@ -480,8 +490,8 @@ const std::vector<TCsvSpalte>& KonkurrenzSpalten() {
 class TCsvAusgabe : public TStapelAusgabe {
 public:
     TCsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt, bool mitName,
-                bool mitKonkurrenz)
-        : m_Schreiber(puffer, dialekt), m_Spalten(CsvSpalten(mitName, mitKonkurrenz)) {
+                bool mitKonkurrenz, bool mitKurven)
+        : m_Schreiber(puffer, dialekt), m_Spalten(CsvSpalten(mitName, mitKonkurrenz, mitKurven)) {
         m_Schreiber.Anfang();
         for (const auto& spalte : m_Spalten)
             m_Schreiber.Feld(spalte.Kopf);
@@ -505,6 +515,8 @@ private:
     std::vector<TCsvSpalte> m_Spalten;
     std::string m_Text;
 };
+
+} // namespace
 
 void JsonText(std::string& ziel, std::string_view text) {
     // JSON is UTF-8: a text not well-formed is written with U+FFFD in its faulty places.
@@ -562,6 +574,8 @@ void JsonZahl(std::string& ziel, std::optional<double> wert) {
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, *wert).ptr;
     ziel.append(puffer, ende);
 }
+
+namespace {
 
 namespace JS = JsonSchluessel;
 
@@ -632,8 +646,8 @@ void JsonDurchbruch(std::string& ziel, const TStapelFenster* w) {
 
 class TJsonAusgabe : public TStapelAusgabe {
 public:
-    TJsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz)
-        : m_Puffer(puffer), m_MitKonkurrenz(mitKonkurrenz) {}
+    TJsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz, bool mitKurven)
+        : m_Puffer(puffer), m_MitKonkurrenz(mitKonkurrenz), m_MitKurven(mitKurven) {}
 
     void Fall(const TStapelFall& fall, const TStapelFenster* w) override {
         std::string& z = m_Puffer.Text();
@@ -718,6 +732,10 @@ public:
             Schluessel(z, JS::Konkurrenz);
             JsonDurchbruch(z, w);
         }
+        if (m_MitKurven) {
+            Schluessel(z, JS::Kurven::Kurven);
+            JsonKurven(z, fall);
+        }
         Schluessel(z, JS::Stapel::Meldungen);
         z.push_back('[');
         bool erste = true;
@@ -744,6 +762,7 @@ public:
 private:
     TAusgabePuffer& m_Puffer;
     bool m_MitKonkurrenz;
+    bool m_MitKurven;
     bool m_Erster = true;
 };
 
@@ -780,21 +799,24 @@ std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer) {
     return std::make_unique<TBerichtAusgabe>(puffer);
 }
 
-std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz) {
+std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz, bool mitKurven) {
     std::vector<TCsvSpalte> spalten = AlleCsvSpalten();
     if (!mitName)
         spalten.erase(spalten.begin());
     // The messages stay the last column.
     if (mitKonkurrenz)
         spalten.insert(spalten.end() - 1, KonkurrenzSpalten().begin(), KonkurrenzSpalten().end());
+    if (mitKurven)
+        spalten.insert(spalten.end() - 1, KurvenSpalten().begin(), KurvenSpalten().end());
     return spalten;
 }
 
 std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
-                                           bool mitName, bool mitKonkurrenz) {
-    return std::make_unique<TCsvAusgabe>(puffer, dialekt, mitName, mitKonkurrenz);
+                                           bool mitName, bool mitKonkurrenz, bool mitKurven) {
+    return std::make_unique<TCsvAusgabe>(puffer, dialekt, mitName, mitKonkurrenz, mitKurven);
 }
 
-std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz) {
-    return std::make_unique<TJsonAusgabe>(puffer, mitKonkurrenz);
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz,
+                                            bool mitKurven) {
+    return std::make_unique<TJsonAusgabe>(puffer, mitKonkurrenz, mitKurven);
 }

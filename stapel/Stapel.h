@@ -3,6 +3,7 @@
 // each case is computed by the pass in a TStapelFenster and written in one of three forms.
 
 #include "Csv.h"
+#include "DurchbruchGemisch.h"
 #include "StapelFenster.h"
 
 #include <memory>
@@ -12,8 +13,10 @@
 
 // What a column of the input holds.
 struct TEingabeSpalte {
-    enum class TArt { Name, Medium, Liste, Volumenstrom, AKInhalt, Preis, Stoff };
+    enum class TArt { Name, Medium, Liste, Volumenstrom, AKInhalt, Preis, Stoff, Kurve };
     TArt Art = TArt::Stoff;
+    // For a figure of the filter and the carbon: its place in DurchbruchFelder().
+    int Feld = -1;
     std::string Kopf; // as the header names it
     // The unit a substance column names after its name ("Benzol [mg/l]"), in the exact input
     // mode only; empty for none.
@@ -46,6 +49,13 @@ struct TStapelFall {
     bool Berechenbar = false; // medium and list known, the line well-formed
     TFallEingabe Eingabe;
     std::vector<std::string> Meldungen; // found in reading, before those of the pass
+    // The filter and the carbon for the breakthrough curves: from a case file, or the texts of
+    // the CSV columns of the same names (in the order of DurchbruchFelder(); empty without
+    // such columns), and the curves computed from them.
+    std::optional<TDurchbruchEingabe> Durchbruch;
+    std::vector<std::string> KurvenTexte;
+    std::optional<TDurchbruchErgebnis> Kurven;
+    std::string KurvenGrund; // why there are no curves, in German
 };
 
 // Reads one data line under `kopf` into `fall` (whose strings are reused).
@@ -69,13 +79,20 @@ struct TCsvSpalte {
 };
 // The columns in their order: the inputs (the name only if asked for), the results, the
 // figures of the breakthrough order (if asked for), the messages.
-std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz = false);
+std::vector<TCsvSpalte> CsvSpalten(bool mitName, bool mitKonkurrenz = false,
+                                   bool mitKurven = false);
 
 // With `mitKonkurrenz` the cases come from windows that computed the breakthrough order, and
 // its figures are written beside the results.
 std::unique_ptr<TStapelAusgabe> CsvAusgabe(TAusgabePuffer& puffer, const TCsvDialekt& dialekt,
-                                           bool mitName, bool mitKonkurrenz = false);
-std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz = false);
+                                           bool mitName, bool mitKonkurrenz = false,
+                                           bool mitKurven = false);
+std::unique_ptr<TStapelAusgabe> JsonAusgabe(TAusgabePuffer& puffer, bool mitKonkurrenz = false,
+                                            bool mitKurven = false);
+
+// JSON pieces: a text (made well-formed UTF-8) and a number at full precision, null for none.
+void JsonText(std::string& ziel, std::string_view text);
+void JsonZahl(std::string& ziel, std::optional<double> wert);
 // For each case the clipboard report of the window, one after another.
 std::unique_ptr<TStapelAusgabe> BerichtAusgabe(TAusgabePuffer& puffer);
 

@@ -51,6 +51,8 @@ std::optional<std::string> FalldateiLesen(const std::string& datei, std::string_
     fall.Eingabe.Modus.reset();
     if (fallWerte.Genau)
         fall.Eingabe.Modus = EingabemodusDesFalls(fallWerte);
+    fall.Durchbruch = fallWerte.Durchbruch;
+    fall.KurvenTexte.clear();
     fall.Meldungen.clear();
     fall.Berechenbar = true;
     return std::nullopt;

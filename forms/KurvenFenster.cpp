@@ -1,0 +1,338 @@
+#include "KurvenFenster.h"
+
+#include "Csv.h"
+#include "Ergebnisse.h"
+#include "FallDurchbruch.h"
+#include "FormatSignifikant.h"
+#include "KurvenBild.h"
+#include "SicheresSchreiben.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <sstream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Zahl(std::optional<double> wert, const QString& trenner) {
+    if (!wert)
+        return u"-"_s;
+    return QString::fromStdString(FormatSignifikant(3, *wert, trenner.toStdString()));
+}
+
+std::optional<double> Tage(const std::optional<TDurchbruchPunkt>& punkt) {
+    return punkt ? punkt->Tage : std::nullopt;
+}
+
+} // namespace
+
+void TKurvenFlaeche::paintEvent(QPaintEvent*) {
+    QPainter maler(this);
+    maler.fillRect(rect(), Qt::white);
+    if (!Ergebnis)
+        return;
+    const QFontMetricsF m(font());
+    KurvenSpielen(maler, KurvenZeichnen(
+                             *Ergebnis,
+                             ZielAnteil && Konzentration && ZielZulauf
+                                 ? std::optional<double>(*ZielAnteil * *ZielZulauf)
+                                 : (Konzentration ? std::nullopt : ZielAnteil),
+                             size(),
+                             [&m](const QString& text) {
+                                 return QSizeF(m.horizontalAdvance(text), m.height());
+                             },
+                             Trenner, Bettvolumen, Konzentration));
+}
+
+TFormKurven::TFormKurven(TForm1* hauptfenster)
+    : QMainWindow(hauptfenster, Qt::Window), m_Hauptfenster(hauptfenster) {
+    setWindowTitle(u"Durchbruchskurven"_s);
+    auto* mitte = new QWidget(this);
+    auto* spalte = new QVBoxLayout(mitte);
+    auto* zeile = new QHBoxLayout;
+    auto* achseLabel = new QLabel(u"Waagerechte Achse:"_s, mitte);
+    Achse = new QComboBox(mitte);
+    Achse->addItems({u"Tage"_s, u"Bettvolumen"_s});
+    achseLabel->setBuddy(Achse);
+    zeile->addWidget(achseLabel);
+    zeile->addWidget(Achse);
+    auto* hochLabel = new QLabel(u"Senkrechte Achse:"_s, mitte);
+    Hochachse = new QComboBox(mitte);
+    Hochachse->addItems({u"C/C0"_s, u"Konzentration [µg/l]"_s});
+    hochLabel->setBuddy(Hochachse);
+    zeile->addWidget(hochLabel);
+    zeile->addWidget(Hochachse);
+    zeile->addStretch();
+    for (const auto& [text, filter] : {std::pair{u"Kurven als CSV…"_s, u"CSV (*.csv)"_s},
+                                       std::pair{u"Diagramm als PNG…"_s, u"PNG-Bild (*.png)"_s},
+                                       std::pair{u"Diagramm als PDF…"_s, u"PDF (*.pdf)"_s}}) {
+        auto* knopf = new QPushButton(text, mitte);
+        zeile->addWidget(knopf);
+        connect(knopf, &QPushButton::clicked, this, [this, filter] {
+            if (!Bild->Ergebnis)
+                return;
+            const QString datei =
+                QFileDialog::getSaveFileName(this, u"Durchbruchskurven speichern"_s, {}, filter);
+            if (datei.isEmpty())
+                return;
+            const auto fehler = KurvenExportieren(datei, *Bild->Ergebnis, Bild->ZielAnteil,
+                                                  Bild->Bettvolumen, Bild->Trenner);
+            statusBar()->showMessage(fehler ? u"Nicht gespeichert: %1"_s.arg(*fehler)
+                                            : u"Gespeichert: %1"_s.arg(datei));
+        });
+    }
+    spalte->addLayout(zeile);
+    Bild = new TKurvenFlaeche(mitte);
+    Bild->setMinimumSize(520, 300);
+    Bild->setAccessibleName(u"Diagramm der Durchbruchskurven; alle Werte stehen in der Tabelle"_s);
+    spalte->addWidget(Bild, 1);
+    Satz = new QLabel(mitte);
+    Satz->setWordWrap(true);
+    Satz->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(Satz);
+    Tabelle = new QTableWidget(mitte);
+    Tabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    spalte->addWidget(Tabelle, 1);
+    Grenzen = new QLabel(QString::fromUtf8(DurchbruchGrenzen), mitte);
+    Grenzen->setWordWrap(true);
+    spalte->addWidget(Grenzen);
+    setCentralWidget(mitte);
+    resize(760, 700);
+
+    connect(Achse, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Bild->Bettvolumen = index == 1;
+        Bild->update();
+    });
+    connect(Hochachse, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Bild->Konzentration = index == 1;
+        Bild->update();
+    });
+    connect(hauptfenster, &TForm1::Berechnet, this, [this] {
+        if (isVisible())
+            Aktualisieren();
+    });
+}
+
+void TFormKurven::showEvent(QShowEvent* event) {
+    Aktualisieren();
+    QMainWindow::showEvent(event);
+}
+
+void TFormKurven::Aktualisieren() {
+    const QString trenner = QString::fromStdString(m_Hauptfenster->Dezimaltrenner());
+    Bild->Trenner = trenner;
+    Bild->Ergebnis.reset();
+    Bild->ZielAnteil.reset();
+    Bild->ZielZulauf.reset();
+    Tabelle->clear();
+    Tabelle->setRowCount(0);
+    const TListe liste = m_Hauptfenster->ListeInGebrauch();
+    if (!IstWasser(liste)) {
+        Satz->setText(u"Für Luft gilt das Gleichgewichtsmodell (tiefe Betten): die Fronten zeigt "
+                      u"das Fenster „Durchbruchsreihenfolge“."_s);
+        Bild->update();
+        return;
+    }
+    if (!m_Hauptfenster->FilterKohle) {
+        Satz->setText(u"Keine Angaben zu Filter und Kohle: bitte unter „Optionen > Filter und "
+                      u"Kohle…“ eingeben."_s);
+        Bild->update();
+        return;
+    }
+    const auto fall = FallAusFenster(*m_Hauptfenster, liste);
+    if (const QString* fehler = std::get_if<QString>(&fall)) {
+        Satz->setText(*fehler);
+        Bild->update();
+        return;
+    }
+    TFall wert = std::get<TFall>(fall);
+    wert.Durchbruch = m_Hauptfenster->FilterKohle;
+    const auto ergebnis = DurchbruchDesFalls(wert, ErgebnisseDesDurchlaufs(wert));
+    if (!ergebnis || !ergebnis->Bett) {
+        Satz->setText(ergebnis ? QString::fromStdString(ergebnis->Grund) : QString());
+        Bild->update();
+        return;
+    }
+    Bild->Ergebnis = ergebnis;
+
+    const QStringList koepfe = {u"Stoff"_s,
+                                u"Kurve"_s,
+                                u"Status"_s,
+                                u"5 % [Tage]"_s,
+                                u"50 % [Tage]"_s,
+                                u"95 % [Tage]"_s,
+                                u"Zielwert [Tage]"_s,
+                                u"Bettvolumen bei 5 %"_s,
+                                u"Kohleverbrauch [g/m³]"_s,
+                                u"St"_s,
+                                u"St_min"_s,
+                                u"Bi"_s,
+                                u"Dg"_s,
+                                u"kf [m/s]"_s,
+                                u"Ds [m²/s]"_s,
+                                u"Begründung"_s};
+    Tabelle->setColumnCount(static_cast<int>(koepfe.size()));
+    Tabelle->setHorizontalHeaderLabels(koepfe);
+    Tabelle->setRowCount(static_cast<int>(ergebnis->Stoffe.size()));
+    const TDurchbruchKurve* zielKurve = nullptr;
+    const TDurchbruchKurve* erste = nullptr;
+    for (int zeile = 0; const TDurchbruchKurve& k : ergebnis->Stoffe) {
+        const auto modell = [&k](double TDurchbruchModell::*w) {
+            return k.Modell ? std::optional<double>((*k.Modell).*w) : std::nullopt;
+        };
+        const auto kinetik = [&k](double TDurchbruchKinetik::*w) {
+            return k.Kinetik && k.Modell ? std::optional<double>((*k.Kinetik).*w) : std::nullopt;
+        };
+        const QStringList texte = {
+            QString::fromStdString(k.Name),
+            k.Gemisch ? u"im Gemisch"_s : u"allein"_s,
+            QString::fromUtf8(DurchbruchStatusText(k.Status)),
+            Zahl(Tage(k.P5), trenner),
+            Zahl(Tage(k.P50), trenner),
+            Zahl(Tage(k.P95), trenner),
+            Zahl(Tage(k.Ziel), trenner),
+            Zahl(k.P5 ? k.P5->Bettvolumen : std::nullopt, trenner),
+            Zahl(k.Kohleverbrauch, trenner),
+            Zahl(modell(&TDurchbruchModell::St), trenner),
+            Zahl(modell(&TDurchbruchModell::StMin), trenner),
+            Zahl(modell(&TDurchbruchModell::Bi), trenner),
+            Zahl(modell(&TDurchbruchModell::Dg), trenner),
+            Zahl(kinetik(&TDurchbruchKinetik::Kf), trenner),
+            Zahl(kinetik(&TDurchbruchKinetik::Ds), trenner),
+            QString::fromStdString(k.Grund),
+        };
+        for (int s = 0; s < texte.size(); ++s)
+            Tabelle->setItem(zeile, s, new QTableWidgetItem(texte[s]));
+        if (!erste && k.Status != TDurchbruchStatus::Abgelehnt)
+            erste = &k;
+        if (const auto t = Tage(k.Ziel); t && (!zielKurve || *t < *Tage(zielKurve->Ziel)))
+            zielKurve = &k;
+        ++zeile;
+    }
+    Tabelle->resizeColumnsToContents();
+
+    QString satz;
+    if (zielKurve) {
+        satz = u"Zielwert für %1 nach %2 Tagen erreicht."_s.arg(
+            QString::fromStdString(zielKurve->Name), Zahl(Tage(zielKurve->Ziel), trenner));
+        Bild->ZielAnteil = zielKurve->Ziel->Anteil;
+        Bild->ZielZulauf = zielKurve->Konzentration;
+    } else if (erste && Tage(erste->P5)) {
+        satz = u"5 % Durchbruch von %1 nach %2 Tagen."_s.arg(QString::fromStdString(erste->Name),
+                                                             Zahl(Tage(erste->P5), trenner));
+    } else {
+        satz = u"Das Modell gibt für diesen Fall keinen Durchbruch an."_s;
+    }
+    const auto gleichgewicht = KonkurrenzDesDurchlaufs(*m_Hauptfenster);
+    satz += u" Standzeit im Hauptfenster: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(
+        m_Hauptfenster->EditStandzeit->text());
+    if (gleichgewicht && !gleichgewicht->Stoffe.empty())
+        satz += u" Gleichgewicht ohne Stofftransport: %1 nach %2 Tagen."_s.arg(
+            QString::fromStdString(gleichgewicht->Stoffe.front().Name),
+            Zahl(gleichgewicht->Stoffe.front().Tage, trenner));
+    satz += u" Die Zahlen unterscheiden sich, weil Film- und Korndiffusion die Front "
+            u"verschmieren: der Ablauf erreicht einen Grenzwert früher als die scharfe Front des "
+            u"Gleichgewichts."_s;
+    Satz->setText(satz);
+    Bild->update();
+}
+
+QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis) {
+    std::ostringstream text;
+    {
+        TAusgabePuffer puffer(text);
+        TCsvSchreiber csv(puffer, TCsvDialekt::Deutsch());
+        csv.Anfang();
+        for (const char* kopf : {"Stoff", "Kurve", "C/C0", "Tage", "Bettvolumen"})
+            csv.Feld(kopf);
+        csv.Zeilenende();
+        for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
+            for (const TKurvenPunkt& punkt : kurve.Kurve) {
+                csv.Text(kurve.Name);
+                csv.Feld(kurve.Gemisch ? "im Gemisch" : "allein");
+                csv.Feld(KuerzesterText(punkt.Anteil, ","));
+                csv.Feld(KuerzesterText(punkt.Tage, ","));
+                csv.Feld(KuerzesterText(punkt.Bettvolumen, ","));
+                csv.Zeilenende();
+            }
+    }
+    return QByteArray::fromStdString(text.str());
+}
+
+std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
+                                         std::optional<double> zielAnteil, bool bettvolumen,
+                                         const QString& trenner) {
+    QByteArray inhalt;
+    const QString endung = datei.section(u'.', -1).toLower();
+    if (endung == u"csv"_s) {
+        inhalt = KurvenAlsCsv(ergebnis);
+    } else if (endung == u"png"_s || endung == u"pdf"_s) {
+        QBuffer puffer(&inhalt);
+        puffer.open(QIODevice::WriteOnly);
+        const auto zeichnen = [&](QPaintDevice& geraet, QSizeF groesse) {
+            QPainter maler(&geraet);
+            if (!maler.isActive())
+                return false;
+            maler.fillRect(QRectF(QPointF(0, 0), groesse), Qt::white);
+            const QFontMetricsF m(maler.font());
+            KurvenSpielen(maler, KurvenZeichnen(
+                                     ergebnis, zielAnteil, groesse,
+                                     [&m](const QString& text) {
+                                         return QSizeF(m.horizontalAdvance(text), m.height());
+                                     },
+                                     trenner, bettvolumen));
+            return true;
+        };
+        if (endung == u"png"_s) {
+            QImage bild(1200, 720, QImage::Format_RGB32);
+            if (!zeichnen(bild, bild.size()) || !bild.save(&puffer, "PNG"))
+                return u"Das Bild lässt sich nicht erzeugen."_s;
+        } else {
+            QPdfWriter pdf(&puffer);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageOrientation(QPageLayout::Landscape);
+            pdf.setResolution(150);
+            const QRect seite = pdf.pageLayout().paintRectPixels(pdf.resolution());
+            if (!zeichnen(pdf, seite.size()))
+                return u"Das PDF lässt sich nicht erzeugen."_s;
+        }
+    } else {
+        return u"Unbekannte Dateiart „%1“: CSV, PNG oder PDF."_s.arg(endung);
+    }
+    return SicherSchreiben(datei, inhalt);
+}
+
+void KurvenMenueEinrichten(TForm1& hauptfenster) {
+    QMenu* ansicht = nullptr;
+    for (QAction* a : hauptfenster.MainMenu1->actions())
+        if (a->menu() && a->text() == u"Ansicht"_s)
+            ansicht = a->menu();
+    if (!ansicht)
+        ansicht = hauptfenster.MainMenu1->addMenu(u"Ansicht"_s);
+    QAction* aktion = ansicht->addAction(u"Durchbruchskurven"_s);
+    QObject::connect(aktion, &QAction::triggered, &hauptfenster, [&hauptfenster] {
+        auto* fenster = hauptfenster.findChild<TFormKurven*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!fenster)
+            fenster = new TFormKurven(&hauptfenster);
+        fenster->show();
+        fenster->raise();
+        fenster->activateWindow();
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The window "Durchbruchskurven": the breakthrough curves with mass transfer of the main
+// window's case (its filter and carbon from "Filter und Kohle…"), as a chart, a table with
+// every figure the chart shows, and one sentence with the planning figure beside the main
+// window's service life and the equilibrium figure. Not modal; while shown it follows every
+// pass of the main window; hidden, it computes nothing.
+
+#include "DurchbruchGemisch.h"
+
+#include <QMainWindow>
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class TForm1;
+
+class TKurvenFlaeche : public QWidget {
+public:
+    explicit TKurvenFlaeche(QWidget* parent) : QWidget(parent) {}
+    std::optional<TDurchbruchErgebnis> Ergebnis;
+    std::optional<double> ZielAnteil;
+    bool Bettvolumen = false;
+    bool Konzentration = false;       // the vertical axis in µg/l instead of C/C0
+    std::optional<double> ZielZulauf; // the inlet of the curve the objective belongs to
+    QString Trenner = QStringLiteral(",");
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class TFormKurven : public QMainWindow {
+public:
+    explicit TFormKurven(TForm1* hauptfenster);
+
+    // Computes the curves of the main window's case after its last pass and shows them.
+    void Aktualisieren();
+
+    QComboBox* Achse = nullptr;     // "Tage" or "Bettvolumen"
+    QComboBox* Hochachse = nullptr; // "C/C0" or "Konzentration [µg/l]"
+    TKurvenFlaeche* Bild = nullptr;
+    QTableWidget* Tabelle = nullptr;
+    QLabel* Satz = nullptr;
+    QLabel* Grenzen = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TForm1* m_Hauptfenster;
+};
+
+// The curves as CSV in the German dialect (";" between fields, decimal comma): per point the
+// substance, which curve, C/C0, days and bed volumes, each number in its shortest exact text.
+QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis);
+
+// Writes the curves (".csv") or the chart (".png", ".pdf") to `datei` through the checked
+// writer; the decimal separator `trenner` is that of the chart's labels. Nothing on success,
+// else the German reason.
+std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
+                                         std::optional<double> zielAnteil, bool bettvolumen,
+                                         const QString& trenner);
+
+// Adds "Durchbruchskurven" to the menu "Ansicht" of the main window.
+void KurvenMenueEinrichten(TForm1& hauptfenster);

@@ -1,0 +1,243 @@
+// The window "Durchbruchskurven": the chart's drawing steps as data (ticks, curves inside the
+// box, marks, labels that do not overlap), and the window following the main window's passes
+// with its table and planning sentence.
+
+#include "DurchbruchBeispiel.h"
+#include "FallDatei.h"
+#include "FensterTest.h"
+#include "KurvenBild.h"
+#include "KurvenFenster.h"
+#include "TessavoAktivkohleBeladungU1.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+TDurchbruchEingabe KohleImFilter() {
+    TDurchbruchEingabe e = KohleF400();
+    e.Filterdurchmesser = 2;
+    e.Schuettdichte = 449.3;
+    return e;
+}
+
+TDurchbruchErgebnis Beispiel() {
+    const TDurchbruchStoff stoffe[] = {Katalogstoff("Benzol", 50),
+                                       Katalogstoff("Trichlorethen", 20)};
+    return Durchbruchskurven(KohleImFilter(), stoffe, 50, 5000);
+}
+
+QSizeF Messen(const QString& text) {
+    return QSizeF(7.0 * text.size(), 14.0);
+}
+
+} // namespace
+
+class TTestKurven : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitStofflisten(); }
+
+    void teilstriche_data() {
+        QTest::addColumn<double>("hoechstes");
+        QTest::addColumn<int>("hoechstens");
+        QTest::addColumn<std::vector<double>>("striche");
+        QTest::newRow("tage") << 418.0 << 6 << std::vector<double>{0, 100, 200, 300, 400, 500};
+        QTest::newRow("anteil") << 1.0 << 5 << std::vector<double>{0, 0.2, 0.4, 0.6, 0.8, 1.0};
+        QTest::newRow("bettvolumen")
+            << 45000.0 << 6 << std::vector<double>{0, 10000, 20000, 30000, 40000, 50000};
+        QTest::newRow("genau_auf_dem_strich") << 20.0 << 4 << std::vector<double>{0, 5, 10, 15, 20};
+        QTest::newRow("nichts") << 0.0 << 5 << std::vector<double>{0, 1};
+        QTest::newRow("unendlich") << qInf() << 5 << std::vector<double>{0, 1};
+    }
+    void teilstriche() {
+        QFETCH(double, hoechstes);
+        QFETCH(int, hoechstens);
+        QFETCH(std::vector<double>, striche);
+        const std::vector<double> ist = Teilstriche(hoechstes, hoechstens);
+        QCOMPARE(ist.size(), striche.size());
+        for (std::size_t i = 0; i < ist.size(); ++i)
+            QVERIFY(qFuzzyCompare(1.0 + ist[i], 1.0 + striche[i]));
+    }
+
+    void zeichnung_data() {
+        QTest::addColumn<bool>("bettvolumen");
+        QTest::addColumn<bool>("konzentration");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("hochtitel");
+        QTest::addColumn<QString>("hoechsterStrich");
+        QTest::newRow("tage") << false << false << u"Tage"_s << u"C/C0"_s << u"1"_s;
+        QTest::newRow("bettvolumen") << true << false << u"Bettvolumen"_s << u"C/C0"_s << u"1"_s;
+        // Benzol enters at 50, Trichlorethen at 20 µg/l.
+        QTest::newRow("konzentration") << false << true << u"Tage"_s << u"C [µg/l]"_s << u"50"_s;
+    }
+    void zeichnung() {
+        QFETCH(bool, bettvolumen);
+        QFETCH(bool, konzentration);
+        QFETCH(QString, titel);
+        QFETCH(QString, hochtitel);
+        QFETCH(QString, hoechsterStrich);
+        const TDurchbruchErgebnis ergebnis = Beispiel();
+        const QSizeF groesse(600, 360);
+        const TKurvenZeichnung z = KurvenZeichnen(ergebnis, konzentration ? 5.0 : 0.1, groesse,
+                                                  &Messen, u","_s, bettvolumen, konzentration);
+        std::vector<double> oberstes; // the highest point of each curve on the screen
+        int polylinien = 0, marken = 0, gestrichelt = 0;
+        QStringList texte;
+        QList<QRectF> achsentexte;
+        for (const TKurvenSchritt& s : z) {
+            const QRectF box(QPointF(0, 0), groesse);
+            switch (s.Art) {
+            case TKurvenSchritt::TArt::Polylinie:
+                ++polylinien;
+                QVERIFY(s.Punkte.size() >= 50);
+                oberstes.push_back(s.Punkte.back().y());
+                for (qsizetype i = 0; i < s.Punkte.size(); ++i) {
+                    QVERIFY(box.contains(s.Punkte[i]));
+                    if (i > 0) { // later and higher: right and up on the screen
+                        QVERIFY(s.Punkte[i].x() > s.Punkte[i - 1].x());
+                        QVERIFY(s.Punkte[i].y() < s.Punkte[i - 1].y());
+                    }
+                }
+                break;
+            case TKurvenSchritt::TArt::Marke:
+                ++marken;
+                QVERIFY(box.contains(s.Punkt));
+                break;
+            case TKurvenSchritt::TArt::Linie:
+                gestrichelt += s.Gestrichelt ? 1 : 0;
+                break;
+            case TKurvenSchritt::TArt::Text:
+                texte.append(s.Text);
+                QVERIFY(box.contains(QRectF(s.Punkt, Messen(s.Text))));
+                if (s.Kurve < 0)
+                    achsentexte.append(QRectF(s.Punkt, Messen(s.Text)));
+                break;
+            }
+        }
+        QCOMPARE(polylinien, 2);
+        QCOMPARE(marken, 6); // 5, 50 and 95 % of each curve
+        QCOMPARE(gestrichelt, 1);
+        QVERIFY(texte.contains(titel));
+        QVERIFY(texte.contains(hochtitel));
+        QVERIFY(texte.contains(hoechsterStrich));
+        // In concentrations the curve of the smaller inlet ends lower (further down the screen).
+        QCOMPARE(oberstes.size(), std::size_t{2});
+        QCOMPARE(oberstes[1] > oberstes[0] + 50, konzentration);
+        QVERIFY(konzentration || texte.contains(u"0,4"_s)); // the decimal comma
+        QVERIFY(texte.contains(u"Benzol (im Gemisch)"_s));
+        QVERIFY(texte.contains(u"Trichlorethen (allein)"_s));
+        // The tick labels are readable: none lies on another.
+        for (qsizetype i = 0; i < achsentexte.size(); ++i)
+            for (qsizetype j = i + 1; j < achsentexte.size(); ++j)
+                QVERIFY2(!achsentexte[i].intersects(achsentexte[j]),
+                         qPrintable(u"%1 / %2"_s.arg(i).arg(j)));
+    }
+
+    // Too small a box draws nothing rather than a chart upside down.
+    void zuKlein() {
+        QVERIFY(KurvenZeichnen(Beispiel(), std::nullopt, QSizeF(40, 30), &Messen, u","_s, false)
+                    .empty());
+    }
+
+    void exportieren_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("anfang"); // empty: refused
+        QTest::newRow("csv") << u"kurven.csv"_s
+                             << "\xEF\xBB\xBFStoff;Kurve;C/C0;Tage;Bettvolumen\r\n"_ba;
+        QTest::newRow("png") << u"kurven.PNG"_s << "\x89PNG"_ba;
+        QTest::newRow("pdf") << u"kurven.pdf"_s << "%PDF"_ba;
+        QTest::newRow("unbekannt") << u"kurven.xls"_s << QByteArray();
+    }
+    void exportieren() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, anfang);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(name);
+        const auto fehler = KurvenExportieren(datei, Beispiel(), 0.1, false, u","_s);
+        QCOMPARE(fehler.has_value(), anfang.isEmpty());
+        QFile gelesen(datei);
+        if (anfang.isEmpty()) {
+            QVERIFY(!gelesen.exists());
+            return;
+        }
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = gelesen.readAll();
+        QVERIFY2(inhalt.startsWith(anfang), inhalt.left(60).constData());
+        if (name.endsWith(u"csv"_s)) {
+            // Every point of both curves, decimal comma, the name first.
+            QCOMPARE(inhalt.count('\n'), 1 + 2 * 99);
+            QVERIFY(inhalt.contains("\r\nBenzol;im Gemisch;0,01;"));
+        }
+        if (name.endsWith(u"PNG"_s)) {
+            const QImage bild = QImage::fromData(inhalt);
+            QCOMPARE(bild.size(), QSize(1200, 720));
+        }
+    }
+
+    void fensterFolgtDemHauptfenster() {
+        QTemporaryDir ordner;
+        TMeldungsProtokoll boxen;
+        TForm1 fenster(&boxen);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        TFall wasser;
+        wasser.Liste = TListe::CKWBTX;
+        wasser.Volumenstrom = 50;
+        wasser.AKInhalt = 5000;
+        wasser.Konzentrationen = {{"Benzol", 50}, {"Trichlorethen", 20}};
+        wasser.Durchbruch = KohleImFilter();
+        const QString datei = ordner.filePath(u"wasser.aktivkohle"_s);
+        QCOMPARE(FallSchreiben(datei, wasser), std::nullopt);
+        QVERIFY(fenster.FallOeffnen(datei));
+
+        QAction* aktion = nullptr;
+        for (QAction* menue : fenster.MainMenu1->actions())
+            if (menue->menu() && menue->text() == u"Ansicht"_s)
+                for (QAction* a : menue->menu()->actions())
+                    if (a->text() == u"Durchbruchskurven"_s)
+                        aktion = a;
+        QVERIFY(aktion);
+        aktion->trigger();
+        auto* kurven = fenster.findChild<TFormKurven*>();
+        QVERIFY(kurven && kurven->isVisible());
+        QCOMPARE(kurven->Tabelle->rowCount(), 2);
+        QCOMPARE(kurven->Tabelle->item(0, 0)->text(), u"Benzol"_s);
+        QCOMPARE(kurven->Tabelle->item(0, 1)->text(), u"im Gemisch"_s);
+        QVERIFY2(kurven->Satz->text().startsWith(u"Zielwert für Benzol nach "_s),
+                 qPrintable(kurven->Satz->text()));
+        QVERIFY(kurven->Satz->text().contains(u"Standzeit im Hauptfenster"_s));
+        QVERIFY(kurven->Grenzen->text().startsWith(u"Modell des konstanten Musters"_s));
+        const QString t5 = kurven->Tabelle->item(0, 3)->text();
+        // For a look under a real X server: the window stays up this long (not set in the suite).
+        QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
+
+        // A pass with more benzene moves the front forward.
+        fenster.StringGrid1->item(Tabellenform::Stoffzeile(0), Tabellenform::SpalteKonzentration)
+            ->setText(u"500"_s);
+        fenster.BitBtnBerechnen->click();
+        QVERIFY(kurven->Tabelle->item(0, 3)->text() != t5);
+
+        // Air: the equilibrium model applies.
+        TFall luft;
+        QCOMPARE(FallSchreiben(ordner.filePath(u"luft.aktivkohle"_s), luft), std::nullopt);
+        QVERIFY(fenster.FallOeffnen(ordner.filePath(u"luft.aktivkohle"_s)));
+        QVERIFY(kurven->Satz->text().startsWith(u"Für Luft gilt das Gleichgewichtsmodell"_s));
+        QCOMPARE(kurven->Tabelle->rowCount(), 0);
+        QCOMPARE(boxen.Eintraege, QStringList());
+    }
+};
+
+QTEST_MAIN(TTestKurven)
+#include "test_kurven.moc"
