@@ -47,6 +47,72 @@ struct TZufallsFall {
     std::vector<std::string> Zellen;
 };
 
+// The cases as one batch table: a column for every substance of the given lists (its heading
+// followed by `einheit`, e.g. " [mg/l]"), each case's cells under its own substances.
+std::string StapelTabelle(const std::vector<TZufallsFall>& faelle, const TCsvDialekt& dialekt,
+                          std::initializer_list<TListe> listen, const std::string& einheit = "") {
+    std::ostringstream tabelle;
+    TAusgabePuffer puffer(tabelle);
+    {
+        TCsvSchreiber schreiber(puffer, dialekt);
+        std::vector<std::string> stoffe;
+        for (const TListe liste : listen)
+            for (const auto& stoff : ListenBeschreibung(liste).Katalog)
+                if (std::find(stoffe.begin(), stoffe.end(), stoff.Name) == stoffe.end())
+                    stoffe.push_back(stoff.Name);
+        for (const char* kopf : {"Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"})
+            schreiber.Feld(kopf);
+        for (const auto& stoff : stoffe)
+            schreiber.Feld(stoff + einheit);
+        schreiber.Zeilenende();
+        for (const TZufallsFall& fall : faelle) {
+            schreiber.Feld(fall.Liste == TListe::Luft ? "Luft" : "Wasser");
+            schreiber.Feld(fall.Liste == TListe::Luft ? "" : ListenBeschreibung(fall.Liste).Name);
+            schreiber.Feld(fall.Volumenstrom);
+            schreiber.Feld(fall.AKInhalt);
+            schreiber.Feld(fall.Preis);
+            const auto& katalog = ListenBeschreibung(fall.Liste).Katalog;
+            for (const auto& stoff : stoffe) {
+                std::string zelle;
+                for (std::size_t s = 0; s < fall.Zellen.size() && s < katalog.size(); ++s)
+                    if (katalog[s].Name == stoff)
+                        zelle = fall.Zellen[s];
+                schreiber.Feld(zelle);
+            }
+            schreiber.Zeilenende();
+        }
+    }
+    puffer.Leeren();
+    return tabelle.str();
+}
+
+// Compares two texts line by line, so that a difference names its place; returns the number of
+// lines.
+int ZeilenVergleichen(const std::string& erwartet, const std::string& tatsaechlich) {
+    std::istringstream a(erwartet);
+    std::istringstream b(tatsaechlich);
+    std::string zeileA;
+    std::string zeileB;
+    int nummer = 0;
+    while (std::getline(a, zeileA)) {
+        ++nummer;
+        if (!std::getline(b, zeileB)) {
+            QTest::qFail(qPrintable(u"Stapel endet vor Zeile %1"_s.arg(nummer)), __FILE__,
+                         __LINE__);
+            return nummer;
+        }
+        if (zeileA != zeileB) {
+            QTest::qFail(qPrintable(u"Zeile %1: Stapel „%2“, Fenster „%3“"_s.arg(nummer).arg(
+                             QString::fromStdString(zeileB), QString::fromStdString(zeileA))),
+                         __FILE__, __LINE__);
+            return nummer;
+        }
+    }
+    if (std::getline(b, zeileB))
+        QTest::qFail("Stapel hat mehr Zeilen als das Fenster", __FILE__, __LINE__);
+    return nummer;
+}
+
 } // namespace
 
 class TTestFensterUndStapel : public QObject {
@@ -142,63 +208,20 @@ private slots:
             }
         }
 
-        std::ostringstream tabelle;
-        {
-            TAusgabePuffer puffer(tabelle);
-            TCsvSchreiber schreiber(puffer, dialekt);
-            std::vector<std::string> stoffe;
-            for (const TStoffArray* katalog : {&StoffListeLuft, &StoffListeCKWBTX, &StoffListePAK})
-                for (const auto& stoff : *katalog)
-                    if (!stoff.Name.empty() &&
-                        std::find(stoffe.begin(), stoffe.end(), stoff.Name) == stoffe.end())
-                        stoffe.push_back(stoff.Name);
-            for (const char* kopf : {"Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"})
-                schreiber.Feld(kopf);
-            for (const auto& stoff : stoffe)
-                schreiber.Feld(stoff);
-            schreiber.Zeilenende();
-            for (const TZufallsFall& fall : faelle) {
-                schreiber.Feld(fall.Liste == TListe::Luft ? "Luft" : "Wasser");
-                schreiber.Feld(fall.Liste == TListe::Luft ? ""
-                                                          : ListenBeschreibung(fall.Liste).Name);
-                schreiber.Feld(fall.Volumenstrom);
-                schreiber.Feld(fall.AKInhalt);
-                schreiber.Feld(fall.Preis);
-                const TStoffArray& katalog = fall.Liste == TListe::Luft     ? StoffListeLuft
-                                             : fall.Liste == TListe::CKWBTX ? StoffListeCKWBTX
-                                                                            : StoffListePAK;
-                for (const auto& stoff : stoffe) {
-                    std::string zelle;
-                    for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
-                        if (katalog[s + 1].Name == stoff)
-                            zelle = fall.Zellen[s];
-                    schreiber.Feld(zelle);
-                }
-                schreiber.Zeilenende();
-            }
-        }
-        std::istringstream ein(tabelle.str());
+        const std::string tabelle =
+            StapelTabelle(faelle, dialekt, {TListe::Luft, TListe::CKWBTX, TListe::PAK});
+        std::istringstream ein(tabelle);
         std::ostringstream aus;
         std::ostringstream fehler;
         StapelProgramm({"--format", "bericht"}, ein, aus, fehler);
         const std::string imStapel = aus.str();
 
-        // Compared line by line, so that a difference names its place.
-        std::istringstream a(imFenster);
-        std::istringstream b(imStapel);
-        std::string zeileA;
-        std::string zeileB;
-        int nummer = 0;
-        while (std::getline(a, zeileA)) {
-            ++nummer;
-            QVERIFY2(std::getline(b, zeileB),
-                     qPrintable(u"Stapel endet vor Zeile %1"_s.arg(nummer)));
-            QCOMPARE(QString::fromStdString(zeileB), QString::fromStdString(zeileA));
-        }
-        QVERIFY(!std::getline(b, zeileB));
+        const int nummer = ZeilenVergleichen(imFenster, imStapel);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(nummer > 60 * 20);
 
-        std::istringstream nochmal(tabelle.str());
+        std::istringstream nochmal(tabelle);
         std::ostringstream spalten;
         StapelProgramm({"--konkurrenz"}, nochmal, spalten, fehler);
         std::istringstream csv(spalten.str());
@@ -293,57 +316,17 @@ private slots:
             imFenster += QApplication::clipboard()->text().toStdString();
         }
 
-        std::ostringstream tabelle;
-        {
-            TAusgabePuffer puffer(tabelle);
-            TCsvSchreiber schreiber(puffer, dialekt);
-            std::vector<std::string> stoffe;
-            for (const TStoffArray* katalog : {&StoffListeCKWBTX, &StoffListePAK})
-                for (const auto& stoff : *katalog)
-                    if (!stoff.Name.empty() &&
-                        std::find(stoffe.begin(), stoffe.end(), stoff.Name) == stoffe.end())
-                        stoffe.push_back(stoff.Name);
-            for (const char* kopf : {"Medium", "Liste", "Volumenstrom", "AK-Inhalt", "Preis"})
-                schreiber.Feld(kopf);
-            for (const auto& stoff : stoffe)
-                schreiber.Feld(stoff + " [mg/l]");
-            schreiber.Zeilenende();
-            for (const TZufallsFall& fall : faelle) {
-                schreiber.Feld("Wasser");
-                schreiber.Feld(ListenBeschreibung(fall.Liste).Name);
-                schreiber.Feld(fall.Volumenstrom);
-                schreiber.Feld(fall.AKInhalt);
-                schreiber.Feld(fall.Preis);
-                const TStoffArray& katalog =
-                    fall.Liste == TListe::CKWBTX ? StoffListeCKWBTX : StoffListePAK;
-                for (const auto& stoff : stoffe) {
-                    std::string zelle;
-                    for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
-                        if (katalog[s + 1].Name == stoff)
-                            zelle = fall.Zellen[s];
-                    schreiber.Feld(zelle);
-                }
-                schreiber.Zeilenende();
-            }
-        }
-        std::istringstream ein(tabelle.str());
+        const std::string tabelle =
+            StapelTabelle(faelle, dialekt, {TListe::CKWBTX, TListe::PAK}, " [mg/l]");
+        std::istringstream ein(tabelle);
         std::ostringstream aus;
         std::ostringstream fehler;
         StapelProgramm({"--format", "bericht", "--genau", "--laborwert", option.toStdString()}, ein,
                        aus, fehler);
 
-        std::istringstream a(imFenster);
-        std::istringstream b(aus.str());
-        std::string zeileA;
-        std::string zeileB;
-        int nummer = 0;
-        while (std::getline(a, zeileA)) {
-            ++nummer;
-            QVERIFY2(std::getline(b, zeileB),
-                     qPrintable(u"Stapel endet vor Zeile %1"_s.arg(nummer)));
-            QCOMPARE(QString::fromStdString(zeileB), QString::fromStdString(zeileA));
-        }
-        QVERIFY(!std::getline(b, zeileB));
+        const int nummer = ZeilenVergleichen(imFenster, aus.str());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(nummer > 40 * 15);
     }
 };
