@@ -2,7 +2,9 @@
 
 #include "Berechnung.h"
 #include "Eingabemodus.h"
+#include "Ergebnisse.h"
 #include "Fall.h"
+#include "FallDurchbruch.h"
 #include "Hausschrift.h"
 #include "Konkurrenz.h"
 
@@ -293,6 +295,24 @@ public:
         m_Y += Absatzabstand;
     }
 
+    // The chart of the curves over the whole width, `hoehe` high, kept on one page.
+    void Diagramm(const TKurvenTexte& kurven, int hoehe) {
+        Platz(hoehe);
+        constexpr double punkt = BS::Diagrammpunkt;
+        const TKurvenMessen messen = [this](const QString& text) {
+            return QSizeF(m_Messen(text, BS::Diagrammschrift, false)) / punkt;
+        };
+        TBerichtSchritt schritt;
+        schritt.Art = TBerichtSchritt::TArt::Diagramm;
+        schritt.Rahmen = QRect(Links(), m_Y, Breite(), hoehe);
+        schritt.Punkte = BS::Diagrammschrift;
+        schritt.Diagramm = std::make_shared<const TKurvenZeichnung>(
+            KurvenZeichnen(*kurven.Ergebnis, kurven.ZielAnteil,
+                           QSizeF(Breite() / punkt, hoehe / punkt), messen, kurven.Trenner, false));
+        m_Seiten.back().push_back(schritt);
+        m_Y += hoehe + Absatzabstand;
+    }
+
     // Place, date and signature: two rules with their captions, never split.
     void Unterschrift() {
         const int zeile = Zeile(Grundschrift);
@@ -400,6 +420,15 @@ std::vector<TBerichtSeite> AuslegungsberichtSetzen(const TAuslegungsDaten& daten
         if (!d.Hinweis.isEmpty())
             setzer.Absatz(d.Hinweis);
     }
+    if (daten.Kurven) {
+        const TKurvenTexte& k = *daten.Kurven;
+        setzer.Abschnitt(u"Durchbruchskurven (Stofftransport)"_s);
+        if (k.Ergebnis)
+            setzer.Diagramm(k, setzer.Breite() * 55 / 100);
+        if (!k.Zeilen.empty())
+            setzer.Tabelle(k.Spaltenkoepfe, k.Zeilen);
+        setzer.Absatz(k.Satz);
+    }
     setzer.Abschnitt(u"Berechnungsgrundlagen"_s);
     for (const QString& absatz : daten.Grundlagen)
         setzer.Absatz(absatz);
@@ -483,6 +512,41 @@ void GenaueEingaben(std::vector<std::pair<QString, QString>>& eingaben, const TF
     }
     if (!laborangaben.isEmpty())
         eingaben.emplace_back(u"Laborangaben"_s, laborangaben.join(u'\n'));
+}
+
+// The curves with mass transfer of a water case with filter data; nothing for any other.
+std::optional<TKurvenTexte> KurvenTexte(const TFall& fall, const TDurchlaufWerte& werte,
+                                        const QString& trenner, const QString& standzeit) {
+    if (!fall.Durchbruch)
+        return std::nullopt;
+    const auto ergebnis = DurchbruchDesFalls(fall, ErgebnisseDesDurchlaufs(fall, werte));
+    if (!ergebnis)
+        return std::nullopt;
+    TKurvenTexte k;
+    k.Trenner = trenner;
+    if (!ergebnis->Bett) {
+        k.Satz = Q(ergebnis->Grund);
+        return k;
+    }
+    k.Ergebnis = ergebnis;
+    const auto tage = [](const std::optional<TDurchbruchPunkt>& punkt) {
+        return punkt ? std::optional<double>(punkt->Tage) : std::nullopt;
+    };
+    k.Spaltenkoepfe = {u"Stoff"_s, u"5 % [Tage]"_s, u"50 % [Tage]"_s, u"Zielwert [Tage]"_s,
+                       u"Status"_s};
+    for (const TDurchbruchKurve& kurve : ergebnis->Stoffe)
+        k.Zeilen.push_back({Q(kurve.Name) + (kurve.Gemisch ? u" (im Gemisch)"_s : QString()),
+                            KurvenZahl(tage(kurve.P5), trenner),
+                            KurvenZahl(tage(kurve.P50), trenner),
+                            KurvenZahl(tage(kurve.Ziel), trenner),
+                            QString::fromUtf8(DurchbruchStatusText(kurve.Status))});
+    const TKurvenPlanung planung = KurvenPlanung(*ergebnis, trenner);
+    if (planung.ZielKurve)
+        k.ZielAnteil = planung.ZielKurve->Ziel->Anteil;
+    k.Satz = planung.Satz +
+             u" Standzeit oben: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(standzeit) +
+             QString::fromUtf16(KurvenUnterschied);
+    return k;
 }
 
 QStringList Grundlagen(const QString& trenner, bool mitDurchbruch,
@@ -629,6 +693,7 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         if (daten.Durchbruch->Hinweis.isEmpty())
             daten.Durchbruch->Hinweis = QString::fromUtf8(KonkurrenzHinweis);
     }
+    daten.Kurven = KurvenTexte(fall, werte, Q(trenner), Wert(fenster, TFeld::Standzeit));
     daten.Grundlagen = Grundlagen(Q(trenner), daten.Durchbruch.has_value(), fall.Genau);
     return daten;
 }
