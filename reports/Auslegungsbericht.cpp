@@ -695,6 +695,10 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
     }
     daten.Kurven = KurvenTexte(fall, werte, Q(trenner), Wert(fenster, TFeld::Standzeit));
     daten.Grundlagen = Grundlagen(Q(trenner), daten.Durchbruch.has_value(), fall.Genau);
+    // The curves go with the limits every place that shows them names.
+    if (daten.Kurven)
+        daten.Grundlagen.append(u"Durchbruchskurven (Stofftransport): "_s +
+                                QString::fromUtf8(DurchbruchGrenzen));
     return daten;
 }
 

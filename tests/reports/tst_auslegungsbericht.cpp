@@ -206,6 +206,7 @@ private slots:
         QCOMPARE(text.contains(u"Durchbruchskurven (Stofftransport)"_s), kurven);
         QCOMPARE(diagramme, kurven ? 1 : 0);
         QCOMPARE(text.contains(u"Film- und Korndiffusion"_s), kurven);
+        QCOMPARE(text.contains(u"Modell des konstanten Musters"_s), kurven);
         if (kurven) {
             QVERIFY(g.Daten.Kurven && g.Daten.Kurven->Ergebnis);
             for (const TDurchbruchKurve& k : g.Daten.Kurven->Ergebnis->Stoffe)
