@@ -153,11 +153,12 @@ public:
         m_Y += Absatzabstand;
     }
 
-    // A section heading stays on the page of the lines that follow it.
-    void Abschnitt(const QString& titel) {
+    // A section heading stays on the page of the lines that follow it, or of the first
+    // `danach` units that follow it.
+    void Abschnitt(const QString& titel, int danach = 0) {
         m_Y += Abschnittsabstand;
         const int zeile = Zeile(Abschnittschrift, true);
-        Platz(zeile + 3 * Zeile(Grundschrift));
+        Platz(zeile + (danach > 0 ? Absatzabstand + danach : 3 * Zeile(Grundschrift)));
         Text(Links(), m_Y, titel, Abschnittschrift, true);
         m_Y += zeile + Absatzabstand;
     }
@@ -422,9 +423,10 @@ std::vector<TBerichtSeite> AuslegungsberichtSetzen(const TAuslegungsDaten& daten
     }
     if (daten.Kurven) {
         const TKurvenTexte& k = *daten.Kurven;
-        setzer.Abschnitt(u"Durchbruchskurven (Stofftransport)"_s);
+        const int hoehe = k.Ergebnis ? setzer.Breite() * 55 / 100 : 0;
+        setzer.Abschnitt(u"Durchbruchskurven (Stofftransport)"_s, hoehe);
         if (k.Ergebnis)
-            setzer.Diagramm(k, setzer.Breite() * 55 / 100);
+            setzer.Diagramm(k, hoehe);
         if (!k.Zeilen.empty())
             setzer.Tabelle(k.Spaltenkoepfe, k.Zeilen);
         setzer.Absatz(k.Satz);

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -91,6 +92,9 @@ private slots:
         zeile("Wasser mit Filter und Kohle", TFallDaten{mitFilter, kopf, 2, {}});
         TFall einStoffMitFilter = FallMitAllen(TListe::PAK, 1);
         einStoffMitFilter.Durchbruch = FilterUndKohle();
+        TFall alleMitFilter = FallMitAllen(TListe::CKWBTX);
+        alleMitFilter.Durchbruch = FilterUndKohle();
+        zeile("alle Stoffe mit Filter und Kohle", TFallDaten{alleMitFilter, kopf, 2, {}});
         zeile("ein Stoff mit Filter und Kohle", TFallDaten{einStoffMitFilter, {}, 1, {}});
         TFall luftMitFilter = FallMitAllen(TListe::Luft, 3);
         luftMitFilter.Durchbruch = FilterUndKohle();
@@ -205,13 +209,24 @@ private slots:
         const bool kurven = daten.Fall.Durchbruch && IstWasser(daten.Fall.Liste);
         QCOMPARE(text.contains(u"Durchbruchskurven (Stofftransport)"_s), kurven);
         QCOMPARE(diagramme, kurven ? 1 : 0);
-        QCOMPARE(text.contains(u"Film- und Korndiffusion"_s), kurven);
-        QCOMPARE(text.contains(u"Modell des konstanten Musters"_s), kurven);
+        // The chart is on the page of its section's heading.
+        for (const TBerichtSeite& seite : seiten)
+            if (std::ranges::any_of(seite, [](const TBerichtSchritt& s) {
+                    return s.Art == TBerichtSchritt::TArt::Diagramm;
+                }))
+                QVERIFY(std::ranges::any_of(seite, [](const TBerichtSchritt& s) {
+                    return s.Text == u"Durchbruchskurven (Stofftransport)"_s;
+                }));
+        // Sentences may wrap: looked for with their lines joined.
+        const QString fliesstext = QString(text).replace(u'\n', u' ');
+        QCOMPARE(fliesstext.contains(u"Film- und Korndiffusion"_s), kurven);
+        QCOMPARE(fliesstext.contains(u"Modell des konstanten Musters"_s), kurven);
         if (kurven) {
             QVERIFY(g.Daten.Kurven && g.Daten.Kurven->Ergebnis);
             for (const TDurchbruchKurve& k : g.Daten.Kurven->Ergebnis->Stoffe)
                 QVERIFY2(text.contains(QString::fromStdString(k.Name)), k.Name.c_str());
-            QVERIFY(text.contains(u"Zielwert für "_s) || text.contains(u"5 % Durchbruch von "_s));
+            QVERIFY(fliesstext.contains(u"Zielwert für "_s) ||
+                    fliesstext.contains(u"5 % Durchbruch von "_s));
         }
         QVERIFY(text.contains(u"Summen"_s));
         QVERIFY(text.contains(u"Berechnungsgrundlagen"_s));
