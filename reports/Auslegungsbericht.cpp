@@ -49,6 +49,12 @@ QStringList Umbrechen(const QString& text, int breite,
             zeilen.append(QString());
             continue;
         }
+        // A paragraph that fits whole is one line: the sum of its words, each measured rounded
+        // up, may be wider than the line as it is drawn.
+        if (const QString ganz = woerter.join(u' '); mass(ganz) <= breite) {
+            zeilen.append(ganz);
+            continue;
+        }
         qsizetype i = 0;
         while (i < woerter.size()) {
             QString wort = woerter[i];

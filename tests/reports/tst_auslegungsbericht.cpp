@@ -223,6 +223,9 @@ private slots:
         QCOMPARE(fliesstext.contains(u"Modell des konstanten Musters"_s), kurven);
         if (kurven) {
             QVERIFY(g.Daten.Kurven && g.Daten.Kurven->Ergebnis);
+            // A status that fits its column stands on one line.
+            for (const QStringList& zeile : g.Daten.Kurven->Zeilen)
+                QVERIFY2(text.contains(u'\n' + zeile.last() + u'\n'), qPrintable(zeile.last()));
             for (const TDurchbruchKurve& k : g.Daten.Kurven->Ergebnis->Stoffe)
                 QVERIFY2(text.contains(QString::fromStdString(k.Name)), k.Name.c_str());
             QVERIFY(fliesstext.contains(u"Zielwert für "_s) ||
