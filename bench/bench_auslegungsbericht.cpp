@@ -1,8 +1,8 @@
 // Speed of the design report, for a full air case (every substance of the list, three pages
-// or fewer), a 60-substance own list over several pages and a small own list in the exact
-// input mode, split where the time goes: the texts from the computed window, the layout
-// measured in the real font, the pages drawn into the PDF writer, and the whole PDF with the
-// author's update.
+// or fewer), a 60-substance own list over several pages, a small own list in the exact
+// input mode and a water case with filter and carbon (the breakthrough curves and their chart),
+// split where the time goes: the texts from the computed window, the layout measured in the real
+// font, the pages drawn into the PDF writer, and the whole PDF with the author's update.
 
 #include "AuslegungsBeispiele.h"
 #include "Hausschrift.h"
@@ -21,10 +21,14 @@ using namespace AuslegungsBeispiele;
 namespace {
 
 // 0: a full air case; 1: the 60-substance list; 2: a small own list in the exact mode, with
-// its entries' sources and a lab notation among the inputs.
+// its entries' sources and a lab notation among the inputs; 3: four substances of a water list
+// with filter and carbon.
 TFall Fall(int art) {
-    TFall fall =
-        art == 2 ? FallMitEigenerListe() : FallMitAllen(art == 0 ? TListe::Luft : Sechzigerliste());
+    TFall fall = art == 3   ? FallMitAllen(TListe::CKWBTX, 4)
+                 : art == 2 ? FallMitEigenerListe()
+                            : FallMitAllen(art == 0 ? TListe::Luft : Sechzigerliste());
+    if (art == 3)
+        fall.Durchbruch = FilterUndKohle();
     if (art == 2)
         fall.Genau = TFallGenau{TLaborwert::HalbeGrenze, "mg/l", {{"Benzol", "< 0.5"}}};
     TProjektdaten p;
@@ -42,7 +46,7 @@ void Texte(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Rechnen(fall, Kopf));
 }
-BENCHMARK(Texte)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Texte)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 void Setzen(benchmark::State& state) {
     const TGerechnet g = Rechnen(Fall(static_cast<int>(state.range(0))), Kopf);
@@ -52,7 +56,7 @@ void Setzen(benchmark::State& state) {
         seiten = AuslegungsberichtSetzen(g.Daten, BerichtsMass()).size();
     state.counters["Seiten"] = static_cast<double>(seiten);
 }
-BENCHMARK(Setzen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Setzen)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // The pages played into Qt's PDF writer, without the author's update.
 void Zeichnen(benchmark::State& state) {
@@ -74,7 +78,7 @@ void Zeichnen(benchmark::State& state) {
         benchmark::DoNotOptimize(puffer.data().size());
     }
 }
-BENCHMARK(Zeichnen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(Zeichnen)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Everything the menu entry and the batch do after the pass: layout, PDF, author, the file.
 void PdfDatei(benchmark::State& state) {
@@ -88,7 +92,7 @@ void PdfDatei(benchmark::State& state) {
     }
     state.counters["Bytes"] = static_cast<double>(groesse);
 }
-BENCHMARK(PdfDatei)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PdfDatei)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "Csv.h"
 #include "Ergebnisse.h"
 #include "FallDurchbruch.h"
-#include "FormatSignifikant.h"
 #include "KurvenBild.h"
 #include "SicheresSchreiben.h"
 #include "TessavoAktivkohleBeladungU1.h"
@@ -32,9 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString Zahl(std::optional<double> wert, const QString& trenner) {
-    if (!wert)
-        return u"-"_s;
-    return QString::fromStdString(FormatSignifikant(3, *wert, trenner.toStdString()));
+    return KurvenZahl(wert, trenner);
 }
 
 std::optional<double> Tage(const std::optional<TDurchbruchPunkt>& punkt) {
@@ -191,8 +188,6 @@ void TFormKurven::Aktualisieren() {
     Tabelle->setColumnCount(static_cast<int>(koepfe.size()));
     Tabelle->setHorizontalHeaderLabels(koepfe);
     Tabelle->setRowCount(static_cast<int>(ergebnis->Stoffe.size()));
-    const TDurchbruchKurve* zielKurve = nullptr;
-    const TDurchbruchKurve* erste = nullptr;
     for (int zeile = 0; const TDurchbruchKurve& k : ergebnis->Stoffe) {
         const auto modell = [&k](double TDurchbruchModell::*w) {
             return k.Modell ? std::optional<double>((*k.Modell).*w) : std::nullopt;
@@ -220,25 +215,15 @@ void TFormKurven::Aktualisieren() {
         };
         for (int s = 0; s < texte.size(); ++s)
             Tabelle->setItem(zeile, s, new QTableWidgetItem(texte[s]));
-        if (!erste && k.Status != TDurchbruchStatus::Abgelehnt)
-            erste = &k;
-        if (const auto t = Tage(k.Ziel); t && (!zielKurve || *t < *Tage(zielKurve->Ziel)))
-            zielKurve = &k;
         ++zeile;
     }
     Tabelle->resizeColumnsToContents();
 
-    QString satz;
-    if (zielKurve) {
-        satz = u"Zielwert für %1 nach %2 Tagen erreicht."_s.arg(
-            QString::fromStdString(zielKurve->Name), Zahl(Tage(zielKurve->Ziel), trenner));
-        Bild->ZielAnteil = zielKurve->Ziel->Anteil;
-        Bild->ZielZulauf = zielKurve->Konzentration;
-    } else if (erste && Tage(erste->P5)) {
-        satz = u"5 % Durchbruch von %1 nach %2 Tagen."_s.arg(QString::fromStdString(erste->Name),
-                                                             Zahl(Tage(erste->P5), trenner));
-    } else {
-        satz = u"Das Modell gibt für diesen Fall keinen Durchbruch an."_s;
+    const TKurvenPlanung planung = KurvenPlanung(*ergebnis, trenner);
+    QString satz = planung.Satz;
+    if (planung.ZielKurve) {
+        Bild->ZielAnteil = planung.ZielKurve->Ziel->Anteil;
+        Bild->ZielZulauf = planung.ZielKurve->Konzentration;
     }
     const auto gleichgewicht = KonkurrenzDesDurchlaufs(*m_Hauptfenster);
     satz += u" Standzeit im Hauptfenster: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(
@@ -247,9 +232,7 @@ void TFormKurven::Aktualisieren() {
         satz += u" Gleichgewicht ohne Stofftransport: %1 nach %2 Tagen."_s.arg(
             QString::fromStdString(gleichgewicht->Stoffe.front().Name),
             Zahl(gleichgewicht->Stoffe.front().Tage, trenner));
-    satz += u" Die Zahlen unterscheiden sich, weil Film- und Korndiffusion die Front "
-            u"verschmieren: der Ablauf erreicht einen Grenzwert früher als die scharfe Front des "
-            u"Gleichgewichts."_s;
+    satz += QString::fromUtf16(KurvenUnterschied);
     Satz->setText(satz);
     Bild->update();
 }

@@ -2,7 +2,9 @@
 
 #include "Berechnung.h"
 #include "Eingabemodus.h"
+#include "Ergebnisse.h"
 #include "Fall.h"
+#include "FallDurchbruch.h"
 #include "Hausschrift.h"
 #include "Konkurrenz.h"
 
@@ -45,6 +47,12 @@ QStringList Umbrechen(const QString& text, int breite,
         QStringList woerter = absatz.split(u' ', Qt::SkipEmptyParts);
         if (woerter.isEmpty()) {
             zeilen.append(QString());
+            continue;
+        }
+        // A paragraph that fits whole is one line: the sum of its words, each measured rounded
+        // up, may be wider than the line as it is drawn.
+        if (const QString ganz = woerter.join(u' '); mass(ganz) <= breite) {
+            zeilen.append(ganz);
             continue;
         }
         qsizetype i = 0;
@@ -151,11 +159,12 @@ public:
         m_Y += Absatzabstand;
     }
 
-    // A section heading stays on the page of the lines that follow it.
-    void Abschnitt(const QString& titel) {
+    // A section heading stays on the page of the lines that follow it, or of the first
+    // `danach` units that follow it.
+    void Abschnitt(const QString& titel, int danach = 0) {
         m_Y += Abschnittsabstand;
         const int zeile = Zeile(Abschnittschrift, true);
-        Platz(zeile + 3 * Zeile(Grundschrift));
+        Platz(zeile + (danach > 0 ? Absatzabstand + danach : 3 * Zeile(Grundschrift)));
         Text(Links(), m_Y, titel, Abschnittschrift, true);
         m_Y += zeile + Absatzabstand;
     }
@@ -293,6 +302,24 @@ public:
         m_Y += Absatzabstand;
     }
 
+    // The chart of the curves over the whole width, `hoehe` high, kept on one page.
+    void Diagramm(const TKurvenTexte& kurven, int hoehe) {
+        Platz(hoehe);
+        constexpr double punkt = BS::Diagrammpunkt;
+        const TKurvenMessen messen = [this](const QString& text) {
+            return QSizeF(m_Messen(text, BS::Diagrammschrift, false)) / punkt;
+        };
+        TBerichtSchritt schritt;
+        schritt.Art = TBerichtSchritt::TArt::Diagramm;
+        schritt.Rahmen = QRect(Links(), m_Y, Breite(), hoehe);
+        schritt.Punkte = BS::Diagrammschrift;
+        schritt.Diagramm = std::make_shared<const TKurvenZeichnung>(
+            KurvenZeichnen(*kurven.Ergebnis, kurven.ZielAnteil,
+                           QSizeF(Breite() / punkt, hoehe / punkt), messen, kurven.Trenner, false));
+        m_Seiten.back().push_back(schritt);
+        m_Y += hoehe + Absatzabstand;
+    }
+
     // Place, date and signature: two rules with their captions, never split.
     void Unterschrift() {
         const int zeile = Zeile(Grundschrift);
@@ -400,6 +427,16 @@ std::vector<TBerichtSeite> AuslegungsberichtSetzen(const TAuslegungsDaten& daten
         if (!d.Hinweis.isEmpty())
             setzer.Absatz(d.Hinweis);
     }
+    if (daten.Kurven) {
+        const TKurvenTexte& k = *daten.Kurven;
+        const int hoehe = k.Ergebnis ? setzer.Breite() * 55 / 100 : 0;
+        setzer.Abschnitt(u"Durchbruchskurven (Stofftransport)"_s, hoehe);
+        if (k.Ergebnis)
+            setzer.Diagramm(k, hoehe);
+        if (!k.Zeilen.empty())
+            setzer.Tabelle(k.Spaltenkoepfe, k.Zeilen);
+        setzer.Absatz(k.Satz);
+    }
     setzer.Abschnitt(u"Berechnungsgrundlagen"_s);
     for (const QString& absatz : daten.Grundlagen)
         setzer.Absatz(absatz);
@@ -483,6 +520,41 @@ void GenaueEingaben(std::vector<std::pair<QString, QString>>& eingaben, const TF
     }
     if (!laborangaben.isEmpty())
         eingaben.emplace_back(u"Laborangaben"_s, laborangaben.join(u'\n'));
+}
+
+// The curves with mass transfer of a water case with filter data; nothing for any other.
+std::optional<TKurvenTexte> KurvenTexte(const TFall& fall, const TDurchlaufWerte& werte,
+                                        const QString& trenner, const QString& standzeit) {
+    if (!fall.Durchbruch)
+        return std::nullopt;
+    const auto ergebnis = DurchbruchDesFalls(fall, ErgebnisseDesDurchlaufs(fall, werte));
+    if (!ergebnis)
+        return std::nullopt;
+    TKurvenTexte k;
+    k.Trenner = trenner;
+    if (!ergebnis->Bett) {
+        k.Satz = Q(ergebnis->Grund);
+        return k;
+    }
+    k.Ergebnis = ergebnis;
+    const auto tage = [](const std::optional<TDurchbruchPunkt>& punkt) {
+        return punkt ? std::optional<double>(punkt->Tage) : std::nullopt;
+    };
+    k.Spaltenkoepfe = {u"Stoff"_s, u"5 % [Tage]"_s, u"50 % [Tage]"_s, u"Zielwert [Tage]"_s,
+                       u"Status"_s};
+    for (const TDurchbruchKurve& kurve : ergebnis->Stoffe)
+        k.Zeilen.push_back({Q(kurve.Name) + (kurve.Gemisch ? u" (im Gemisch)"_s : QString()),
+                            KurvenZahl(tage(kurve.P5), trenner),
+                            KurvenZahl(tage(kurve.P50), trenner),
+                            KurvenZahl(tage(kurve.Ziel), trenner),
+                            QString::fromUtf8(DurchbruchStatusText(kurve.Status))});
+    const TKurvenPlanung planung = KurvenPlanung(*ergebnis, trenner);
+    if (planung.ZielKurve)
+        k.ZielAnteil = planung.ZielKurve->Ziel->Anteil;
+    k.Satz = planung.Satz +
+             u" Standzeit oben: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(standzeit) +
+             QString::fromUtf16(KurvenUnterschied);
+    return k;
 }
 
 QStringList Grundlagen(const QString& trenner, bool mitDurchbruch,
@@ -629,7 +701,12 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
         if (daten.Durchbruch->Hinweis.isEmpty())
             daten.Durchbruch->Hinweis = QString::fromUtf8(KonkurrenzHinweis);
     }
+    daten.Kurven = KurvenTexte(fall, werte, Q(trenner), Wert(fenster, TFeld::Standzeit));
     daten.Grundlagen = Grundlagen(Q(trenner), daten.Durchbruch.has_value(), fall.Genau);
+    // The curves go with the limits every place that shows them names.
+    if (daten.Kurven)
+        daten.Grundlagen.append(u"Durchbruchskurven (Stofftransport): "_s +
+                                QString::fromUtf8(DurchbruchGrenzen));
     return daten;
 }
 

@@ -4,6 +4,7 @@
 // drawing steps laid out on pages by a measuring function, and only then are they played on a
 // PDF writer or a printer. Layout is tested on the steps, with a fake measure, without a printer.
 
+#include "KurvenBild.h"
 #include "Projektdaten.h"
 
 #include <QDate>
@@ -13,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +45,17 @@ struct TDurchbruchTexte {
     QString Hinweis;
 };
 
+// The breakthrough curves with mass transfer of a water case with filter data: the curves for
+// the chart, a small table and the planning sentence.
+struct TKurvenTexte {
+    std::optional<TDurchbruchErgebnis> Ergebnis; // none: the model gave no curves (see Satz)
+    std::optional<double> ZielAnteil;            // the objective as C/C0, where given
+    QString Trenner;                             // of the chart's labels
+    QStringList Spaltenkoepfe;
+    std::vector<QStringList> Zeilen;
+    QString Satz;
+};
+
 // Everything the report shows, as finished texts.
 struct TAuslegungsDaten {
     TBriefkopf Briefkopf;
@@ -57,7 +70,8 @@ struct TAuslegungsDaten {
     QStringList Summen;
     QStringList Ergebnis; // service life and yearly cost, one sentence each
     std::optional<TDurchbruchTexte> Durchbruch;
-    QStringList Grundlagen; // paragraphs of "Berechnungsgrundlagen"
+    std::optional<TKurvenTexte> Kurven; // only for a water case with filter data
+    QStringList Grundlagen;             // paragraphs of "Berechnungsgrundlagen"
 };
 
 // The report's texts for a case after its pass: the inputs from `fall`, every figure as the
@@ -74,15 +88,17 @@ TAuslegungsDaten AuslegungsDaten(const TFall& fall, const TBerechnungsFenster& f
 
 // One drawing step, in units of 1/1200 inch from the top-left corner of the page.
 struct TBerichtSchritt {
-    enum class TArt { Text, Linie, Bild };
+    enum class TArt { Text, Linie, Bild, Diagramm };
     TArt Art = TArt::Text;
-    QRect Rahmen;   // text: its line's box; picture: where it is drawn
+    QRect Rahmen;   // text: its line's box; picture, chart: where it is drawn
     QLine Strecke;  // rule
     int Punkte = 9; // text: font size in points
     bool Fett = false;
     QString Text;      // text; picture: its file
     int Tabelle = -1;  // the table a text belongs to, counted from 0 in the report; -1: none
     bool Kopf = false; // part of its table's heading
+    // Chart: its steps in units of Diagrammpunkt, from the top-left corner of its box.
+    std::shared_ptr<const TKurvenZeichnung> Diagramm;
 };
 using TBerichtSeite = std::vector<TBerichtSchritt>;
 
@@ -96,6 +112,10 @@ inline constexpr QSize A4{9921, 14031};
 inline constexpr QRect Druckbereich{1134, 709, 9921 - 1134 - 709, 14031 - 2 * 709};
 // The logo fits into a box of this size at the top right, never stretched.
 inline constexpr QSize LogoFeld{2400, 1000};
+// The chart is laid out in units of this many steps' units (1/96 inch), so that its lines and
+// marks have the weight they have on the screen; its labels are in this font size.
+inline constexpr double Diagrammpunkt = 12.5;
+inline constexpr int Diagrammschrift = 7;
 } // namespace Berichtsseite
 
 // The pages in drawing order, numbered "Seite n von N" at their foot.

@@ -263,6 +263,26 @@ void BerichtsseiteZeichnen(QPainter& maler, const TBerichtSeite& seite) {
             maler.drawImage(QRectF(schritt.Rahmen), LogoBild(schritt.Text, pixel));
             break;
         }
+        case TBerichtSchritt::TArt::Diagramm: {
+            if (!schritt.Diagramm)
+                break;
+            // From the chart's own units to the page's, with lines and marks as heavy as on
+            // the screen and the labels in the font they were measured in.
+            const double punkt = Berichtsseite::Diagrammpunkt;
+            const QPointF ecke = schritt.Rahmen.topLeft();
+            TKurvenZeichnung seite = *schritt.Diagramm;
+            for (TKurvenSchritt& s : seite) {
+                for (QPointF& p : s.Punkte)
+                    p = ecke + p * punkt;
+                s.Punkt = ecke + s.Punkt * punkt;
+            }
+            const QFont schrift = Schrift(schritt);
+            if (maler.font() != schrift)
+                maler.setFont(schrift);
+            KurvenSpielen(maler, seite, punkt);
+            maler.setPen(QPen(Qt::black, 4));
+            break;
+        }
         }
     }
 }

@@ -69,6 +69,9 @@ public:
                 if (const auto& eigene = std::get<TFall>(datei).EigeneListe)
                     wert.EigeneListe = eigene;
             }
+        // A case file's filter and carbon give the report its breakthrough curves, as in the
+        // window.
+        wert.Durchbruch = fall.Durchbruch;
         std::optional<TDurchbruchTexte> durchbruch;
         const auto& k = fenster->Durchbruch();
         const QString trenner = Q(fenster->Dezimaltrenner());

@@ -8,6 +8,7 @@
 #include "KurvenBild.h"
 #include "KurvenFenster.h"
 #include "TessavoAktivkohleBeladungU1.h"
+#include "U1MenuAuslegungsbericht.h"
 
 #include <QFile>
 #include <QImage>
@@ -220,6 +221,17 @@ private slots:
         QVERIFY(kurven->Satz->text().contains(u"Standzeit im Hauptfenster"_s));
         QVERIFY(kurven->Grenzen->text().startsWith(u"Modell des konstanten Musters"_s));
         const QString t5 = kurven->Tabelle->item(0, 3)->text();
+        // The design report of the same case shows the same planning figure and 5 % time.
+        {
+            const auto bericht = AuslegungsDatenDesFensters(fenster);
+            QVERIFY(std::holds_alternative<TAuslegungsDaten>(bericht));
+            const auto& k = std::get<TAuslegungsDaten>(bericht).Kurven;
+            QVERIFY(k && k->Ergebnis);
+            const QString erster = kurven->Satz->text().section(u". "_s, 0, 0);
+            QVERIFY2(k->Satz.startsWith(erster), qPrintable(k->Satz));
+            QCOMPARE(k->Zeilen.front().value(0), u"Benzol (im Gemisch)"_s);
+            QCOMPARE(k->Zeilen.front().value(1), t5);
+        }
         // For a look under a real X server: the window stays up this long (not set in the suite).
         QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
 
@@ -235,6 +247,9 @@ private slots:
         QVERIFY(fenster.FallOeffnen(ordner.filePath(u"luft.aktivkohle"_s)));
         QVERIFY(kurven->Satz->text().startsWith(u"Für Luft gilt das Gleichgewichtsmodell"_s));
         QCOMPARE(kurven->Tabelle->rowCount(), 0);
+        const auto luftBericht = AuslegungsDatenDesFensters(fenster);
+        QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
+        QVERIFY(!std::get<TAuslegungsDaten>(luftBericht).Kurven);
         QCOMPARE(boxen.Eintraege, QStringList());
     }
 };

@@ -54,6 +54,21 @@ inline TListe LangeNamenListe() {
 
 // Every substance of the list at a concentration growing with its place; with `nur` > 0 only
 // the first `nur` of them.
+// A bed of 8500 kg of a common carbon (12x40 mesh), 3.658 m across and 1.8 m deep, at
+// 10 °C, with the objective 5 µg/l.
+inline TDurchbruchEingabe FilterUndKohle() {
+    TDurchbruchEingabe e;
+    e.Filterdurchmesser = 3.658;
+    e.Schuettdichte = 449.3;
+    e.Korndurchmesser = 1.026;
+    e.ScheinbareDichte = 803.0;
+    e.Kornporositaet = 0.641;
+    e.Formfaktor = 1.5;
+    e.Spdfr = 4.0;
+    e.Zielwert = 5.0;
+    return e;
+}
+
 inline TFall FallMitAllen(TListe liste, int nur = 0) {
     TFall fall;
     fall.Liste = liste;

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -84,6 +85,20 @@ private slots:
         zeile("ein Stoff", TFallDaten{FallMitAllen(TListe::Luft, 1), kopf, 1, {}});
         zeile("alle Stoffe", TFallDaten{FallMitAllen(TListe::Luft), kopf, 1, {}});
         zeile("ohne Briefkopf", TFallDaten{FallMitAllen(TListe::CKWBTX), {}, 1, {}});
+        // Water with filter and carbon: the curves' chart, table and sentence; the same case
+        // of air has none (its fronts are the equilibrium's).
+        TFall mitFilter = FallMitAllen(TListe::CKWBTX, 4);
+        mitFilter.Durchbruch = FilterUndKohle();
+        zeile("Wasser mit Filter und Kohle", TFallDaten{mitFilter, kopf, 2, {}});
+        TFall einStoffMitFilter = FallMitAllen(TListe::PAK, 1);
+        einStoffMitFilter.Durchbruch = FilterUndKohle();
+        TFall alleMitFilter = FallMitAllen(TListe::CKWBTX);
+        alleMitFilter.Durchbruch = FilterUndKohle();
+        zeile("alle Stoffe mit Filter und Kohle", TFallDaten{alleMitFilter, kopf, 2, {}});
+        zeile("ein Stoff mit Filter und Kohle", TFallDaten{einStoffMitFilter, {}, 1, {}});
+        TFall luftMitFilter = FallMitAllen(TListe::Luft, 3);
+        luftMitFilter.Durchbruch = FilterUndKohle();
+        zeile("Luft mit Filterangaben", TFallDaten{luftMitFilter, kopf, 1, {}});
         zeile("60 Stoffe über mehrere Seiten",
               TFallDaten{FallMitAllen(Sechzigerliste()), kopf, 3, {}});
 
@@ -124,6 +139,7 @@ private slots:
         const std::vector<TBerichtSeite> seiten = AuslegungsberichtSetzen(g.Daten, messen);
         QVERIFY(static_cast<int>(seiten.size()) >= daten.MindestSeiten);
         const int n = static_cast<int>(seiten.size());
+        int diagramme = 0;
 
         for (int i = 0; i < n; ++i) {
             TFallSpur spur(u"Seite %1"_s.arg(i + 1));
@@ -137,6 +153,26 @@ private slots:
                     continue;
                 }
                 QVERIFY2(Innen(s.Rahmen), qPrintable(s.Text));
+                if (s.Art == TBerichtSchritt::TArt::Diagramm) {
+                    // The chart's own steps stay inside its box, and no text runs into it.
+                    QVERIFY(s.Diagramm && !s.Diagramm->empty());
+                    const QRectF box(QPointF(0, 0),
+                                     QSizeF(s.Rahmen.size()) / Berichtsseite::Diagrammpunkt);
+                    const auto innen = [&](QPointF p) {
+                        return p.x() >= box.left() - 1e-6 && p.x() <= box.right() + 1e-6 &&
+                               p.y() >= box.top() - 1e-6 && p.y() <= box.bottom() + 1e-6;
+                    };
+                    for (const TKurvenSchritt& k : *s.Diagramm) {
+                        for (const QPointF& p : k.Punkte)
+                            QVERIFY2(innen(p), qPrintable(u"chart step outside "_s + k.Text));
+                        QVERIFY2(innen(k.Punkt), qPrintable(u"chart step outside "_s + k.Text));
+                    }
+                    for (const QRect& r : texte)
+                        QVERIFY2(!r.intersects(s.Rahmen), "chart overlaps a text");
+                    texte.push_back(s.Rahmen);
+                    ++diagramme;
+                    continue;
+                }
                 if (s.Art != TBerichtSchritt::TArt::Text)
                     continue;
                 // The step's box is the text as measured in its own font.
@@ -167,6 +203,33 @@ private slots:
                 continue; // wrapped: checked piecewise below
             const bool steht = text.contains(u'\n' + name + u'\n') || text.startsWith(name + u'\n');
             QVERIFY2(steht == stoff.Berechnet, qPrintable(name));
+        }
+        // The curves with mass transfer only for water with filter and carbon: heading, chart,
+        // a row per substance and the planning sentence.
+        const bool kurven = daten.Fall.Durchbruch && IstWasser(daten.Fall.Liste);
+        QCOMPARE(text.contains(u"Durchbruchskurven (Stofftransport)"_s), kurven);
+        QCOMPARE(diagramme, kurven ? 1 : 0);
+        // The chart is on the page of its section's heading.
+        for (const TBerichtSeite& seite : seiten)
+            if (std::ranges::any_of(seite, [](const TBerichtSchritt& s) {
+                    return s.Art == TBerichtSchritt::TArt::Diagramm;
+                }))
+                QVERIFY(std::ranges::any_of(seite, [](const TBerichtSchritt& s) {
+                    return s.Text == u"Durchbruchskurven (Stofftransport)"_s;
+                }));
+        // Sentences may wrap: looked for with their lines joined.
+        const QString fliesstext = QString(text).replace(u'\n', u' ');
+        QCOMPARE(fliesstext.contains(u"Film- und Korndiffusion"_s), kurven);
+        QCOMPARE(fliesstext.contains(u"Modell des konstanten Musters"_s), kurven);
+        if (kurven) {
+            QVERIFY(g.Daten.Kurven && g.Daten.Kurven->Ergebnis);
+            // A status that fits its column stands on one line.
+            for (const QStringList& zeile : g.Daten.Kurven->Zeilen)
+                QVERIFY2(text.contains(u'\n' + zeile.last() + u'\n'), qPrintable(zeile.last()));
+            for (const TDurchbruchKurve& k : g.Daten.Kurven->Ergebnis->Stoffe)
+                QVERIFY2(text.contains(QString::fromStdString(k.Name)), k.Name.c_str());
+            QVERIFY(fliesstext.contains(u"Zielwert für "_s) ||
+                    fliesstext.contains(u"5 % Durchbruch von "_s));
         }
         QVERIFY(text.contains(u"Summen"_s));
         QVERIFY(text.contains(u"Berechnungsgrundlagen"_s));

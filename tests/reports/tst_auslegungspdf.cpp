@@ -182,6 +182,25 @@ private slots:
             QVERIFY2(text.contains(Einfach(e).remove(u' ')), qPrintable(u"missing: "_s + e));
     }
 
+    // Water with filter and carbon: the curves' section with its table and planning sentence
+    // in the written text, the chart's labels drawn as text too; PDF/A and fonts as always.
+    void durchbruchskurven() {
+        TFall fall = FallMitAllen(TListe::CKWBTX, 4);
+        fall.Durchbruch = FilterUndKohle();
+        const TGerechnet g = Rechnen(fall);
+        QVERIFY(g.Daten.Kurven && g.Daten.Kurven->Ergebnis);
+        const QString datei = Schreiben(g.Daten, u"kurven.pdf"_s);
+        QVERIFY(!datei.isEmpty());
+        const QString text = Einfach(Ausgabe(u"pdftotext"_s, {datei, u"-"_s})).remove(u' ');
+        QStringList erwartet{u"Durchbruchskurven (Stofftransport)"_s, g.Daten.Kurven->Satz,
+                             u"Zielwert [Tage]"_s, u"C/C0"_s};
+        for (const QStringList& zeile : g.Daten.Kurven->Zeilen)
+            erwartet << zeile;
+        for (const QString& e : erwartet)
+            QVERIFY2(text.contains(Einfach(e).remove(u' ')), qPrintable(u"missing: "_s + e));
+        QVERIFY(Ausgabe(u"pdfinfo"_s, {u"-meta"_s, datei}).contains(u"pdfaid:part"_s));
+    }
+
     void vieleSeitenUndOhneAutor() {
         const TGerechnet g = Rechnen(FallMitAllen(Sechzigerliste()));
         const QString datei = Schreiben(g.Daten, u"sechzig.pdf"_s);

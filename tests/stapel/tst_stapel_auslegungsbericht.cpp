@@ -129,8 +129,29 @@ private slots:
         QVERIFY(text.contains(u"Brunnen Süd"_s));
         QVERIFY(text.contains(u"01.04.2026"_s));
         QVERIFY(Info(pdf).contains(u"Author:          Jörg Müller"_s));
-        // One substance: no breakthrough order.
+        // One substance: no breakthrough order; no filter data: no curves.
         QVERIFY(!text.contains(u"Durchbruchsreihenfolge"_s));
+        QVERIFY(!text.contains(u"Durchbruchskurven"_s));
+
+        // The same case with its filter and carbon: the curves with their planning sentence.
+        TDurchbruchEingabe filter;
+        filter.Filterdurchmesser = 2.0;
+        filter.Schuettdichte = 450;
+        filter.Korndurchmesser = 1.0;
+        filter.ScheinbareDichte = 800;
+        filter.Kornporositaet = 0.64;
+        filter.Zielwert = 1.0;
+        fall.Durchbruch = filter;
+        QVERIFY(!FallSchreiben(P(u"filter.aktivkohle"_s), fall));
+        QCOMPARE(Starten({u"-f"_s, u"auslegungsbericht"_s, u"-o"_s, P(u"fd"_s),
+                          P(u"filter.aktivkohle"_s)})
+                     .Status,
+                 0);
+        const QString mitFilter = Text(P(u"fd/filter.pdf"_s));
+        QVERIFY2(mitFilter.contains(u"Durchbruchskurven (Stofftransport)"_s),
+                 qPrintable(mitFilter));
+        QVERIFY(mitFilter.contains(u"Zielwert für Naphthalin nach"_s) ||
+                mitFilter.contains(u"5 % Durchbruch von Naphthalin"_s));
     }
 
     // A list of the library names the sources of its own entries; in the exact mode the cells

@@ -1,5 +1,7 @@
 #include "KurvenBild.h"
 
+#include "FormatSignifikant.h"
+
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -168,12 +170,12 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
     return z;
 }
 
-void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung) {
+void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung, double staerke) {
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     for (const TKurvenSchritt& s : zeichnung) {
         QPen stift(Farbe(s.Kurve));
-        stift.setWidthF(s.Art == TKurvenSchritt::TArt::Polylinie ? 2.0 : 1.0);
+        stift.setWidthF((s.Art == TKurvenSchritt::TArt::Polylinie ? 2.0 : 1.0) * staerke);
         if (s.Gestrichelt)
             stift.setStyle(Qt::DashLine);
         maler.setPen(stift);
@@ -186,7 +188,7 @@ void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung) {
             break;
         case TKurvenSchritt::TArt::Marke:
             maler.setBrush(Farbe(s.Kurve));
-            maler.drawEllipse(s.Punkt, 3.5, 3.5);
+            maler.drawEllipse(s.Punkt, 3.5 * staerke, 3.5 * staerke);
             maler.setBrush(Qt::NoBrush);
             break;
         case TKurvenSchritt::TArt::Text: {
@@ -197,4 +199,35 @@ void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung) {
         }
     }
     maler.restore();
+}
+
+QString KurvenZahl(std::optional<double> wert, const QString& trenner) {
+    if (!wert)
+        return u"-"_s;
+    return QString::fromStdString(FormatSignifikant(3, *wert, trenner.toStdString()));
+}
+
+TKurvenPlanung KurvenPlanung(const TDurchbruchErgebnis& ergebnis, const QString& trenner) {
+    const auto tage = [](const std::optional<TDurchbruchPunkt>& punkt) {
+        return punkt ? std::optional<double>(punkt->Tage) : std::nullopt;
+    };
+    TKurvenPlanung planung;
+    const TDurchbruchKurve* erste = nullptr;
+    for (const TDurchbruchKurve& k : ergebnis.Stoffe) {
+        if (!erste && k.Status != TDurchbruchStatus::Abgelehnt)
+            erste = &k;
+        if (const auto t = tage(k.Ziel);
+            t && (!planung.ZielKurve || *t < *tage(planung.ZielKurve->Ziel)))
+            planung.ZielKurve = &k;
+    }
+    if (planung.ZielKurve)
+        planung.Satz = u"Zielwert für %1 nach %2 Tagen erreicht."_s.arg(
+            QString::fromStdString(planung.ZielKurve->Name),
+            KurvenZahl(tage(planung.ZielKurve->Ziel), trenner));
+    else if (erste && tage(erste->P5))
+        planung.Satz = u"5 % Durchbruch von %1 nach %2 Tagen."_s.arg(
+            QString::fromStdString(erste->Name), KurvenZahl(tage(erste->P5), trenner));
+    else
+        planung.Satz = u"Das Modell gibt für diesen Fall keinen Durchbruch an."_s;
+    return planung;
 }

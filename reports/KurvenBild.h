@@ -41,5 +41,22 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
                                 const TKurvenMessen& messen, const QString& trenner,
                                 bool bettvolumen, bool konzentration = false);
 
-// Draws the steps with the painter's current font.
-void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung);
+// Draws the steps with the painter's current font; lines and marks `staerke` times as heavy.
+void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung, double staerke = 1.0);
+
+// A figure of the curves with three significant digits, "-" where there is none.
+QString KurvenZahl(std::optional<double> wert, const QString& trenner);
+
+// The planning figure of the curves in one sentence: when the first substance reaches the
+// objective, else the first 5 % breakthrough, else that the model gives none; and the curve
+// the objective belongs to (null without one).
+struct TKurvenPlanung {
+    QString Satz;
+    const TDurchbruchKurve* ZielKurve = nullptr;
+};
+TKurvenPlanung KurvenPlanung(const TDurchbruchErgebnis& ergebnis, const QString& trenner);
+
+// Why the curves come earlier than the equilibrium's sharp front, after the planning sentence.
+inline constexpr char16_t KurvenUnterschied[] =
+    u" Die Zahlen unterscheiden sich, weil Film- und Korndiffusion die Front verschmieren: der "
+    u"Ablauf erreicht einen Grenzwert früher als die scharfe Front des Gleichgewichts.";
