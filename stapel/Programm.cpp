@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 #ifndef STAPEL_VERSION
 #define STAPEL_VERSION "0"
@@ -299,9 +300,9 @@ std::string KiB(std::size_t bytes) {
     return std::to_string(bytes >> 10) + " KiB";
 }
 
-// Reads the library named by --stoffe and adds its own lists to the list table; why it
-// cannot, or nothing. The file is only read: a damaged one stays where it is.
-std::optional<std::string> StoffbibliothekLesen(const std::string& datei) {
+// Reads the library named by --stoffe and adds its own lists to the list table; the library,
+// or why it cannot. The file is only read: a damaged one stays where it is.
+std::variant<TStoffbibliothek, std::string> StoffbibliothekLesen(const std::string& datei) {
     if (const auto ungeeignet = DateiUngeeignet(datei))
         return *ungeeignet;
     QFile bibliotheksDatei(QString::fromLocal8Bit(datei));
@@ -318,7 +319,7 @@ std::optional<std::string> StoffbibliothekLesen(const std::string& datei) {
         if (const QString* fehler = std::get_if<QString>(&zeile))
             return "\"" + datei + "\": " + fehler->toStdString();
     }
-    return std::nullopt;
+    return gelesen.Bibliothek;
 }
 
 // One run of the program over its inputs.
@@ -350,14 +351,14 @@ private:
 public:
     // The design report's writer, made before any input is read: a folder or letterhead that
     // cannot be used ends the run at once. The message, or nothing.
-    std::optional<std::string> BerichtsAusgabe() {
+    std::optional<std::string> BerichtsAusgabe(const TStoffbibliothek* bibliothek) {
         if (m_Aufruf.Format != TFormat::Auslegungsbericht)
             return std::nullopt;
         if (!BerichtsAusgabeFabrik())
             return std::string("Dieses Programm kann keine Auslegungsberichte schreiben");
         std::string fehler;
         m_Ausgabe = BerichtsAusgabeFabrik()(
-            {m_Aufruf.Ausgabe, m_Aufruf.Briefkopf, m_Aufruf.Stoffe, &m_Puffer, &m_Fehler}, fehler);
+            {m_Aufruf.Ausgabe, m_Aufruf.Briefkopf, bibliothek, &m_Puffer, &m_Fehler}, fehler);
         if (!m_Ausgabe)
             return fehler;
         return std::nullopt;
@@ -545,14 +546,17 @@ int StapelProgramm(const std::vector<std::string>& argumente, std::istream& eing
     }
 
     InitStofflisten();
+    std::optional<TStoffbibliothek> bibliothek;
     if (!aufruf.Stoffe.empty()) {
-        if (const auto grund = StoffbibliothekLesen(aufruf.Stoffe)) {
+        auto gelesen = StoffbibliothekLesen(aufruf.Stoffe);
+        if (const std::string* grund = std::get_if<std::string>(&gelesen)) {
             fehler << Programmname << ": " << *grund << '\n';
             return 1;
         }
+        bibliothek = std::move(std::get<TStoffbibliothek>(gelesen));
     }
     TStapelLauf lauf(aufruf, ausgabe, fehler);
-    if (const auto grund = lauf.BerichtsAusgabe()) {
+    if (const auto grund = lauf.BerichtsAusgabe(bibliothek ? &*bibliothek : nullptr)) {
         fehler << Programmname << ": " << *grund << '\n';
         return 1;
     }

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class TStoffbibliothek;
+
 class TStapelAusgabe;
 class TAusgabePuffer;
 
@@ -19,7 +21,9 @@ class TAusgabePuffer;
 struct TBerichtsAusgabeWunsch {
     std::string Ordner;
     std::string Briefkopf;
-    std::string Stoffe; // the library of --stoffe, whose own entries' sources a report names
+    // The library of --stoffe as the run read it, whose own entries' sources a report names;
+    // none without the option.
+    const TStoffbibliothek* Bibliothek = nullptr;
     TAusgabePuffer* Puffer = nullptr; // for the names of the files written
     std::ostream* Fehler = nullptr;   // for cases without a report
 };

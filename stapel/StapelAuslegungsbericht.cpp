@@ -31,14 +31,8 @@ public:
           m_Fehler(*wunsch.Fehler) {
         // The run has read the library already and added its lists; here only the sources of
         // its own entries are wanted.
-        if (!wunsch.Stoffe.empty()) {
-            QFile datei(QString::fromLocal8Bit(wunsch.Stoffe));
-            if (!ZumLesenOeffnen(datei)) {
-                const TGeleseneBibliothek gelesen = BibliothekAusJson(datei.readAll());
-                if (gelesen.Zustand == TLeseZustand::Gelesen)
-                    m_Bibliothek = gelesen.Bibliothek;
-            }
-        }
+        if (wunsch.Bibliothek)
+            m_Bibliothek = *wunsch.Bibliothek;
     }
 
     void Fall(const TStapelFall& fall, const TStapelFenster* fenster) override {
