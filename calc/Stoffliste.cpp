@@ -1,5 +1,6 @@
 #include "Stoffliste.h"
 
+#include "ListenStand.h"
 #include "Molmassen.h"
 
 #include <deque>
@@ -86,6 +87,14 @@ std::size_t TAlleListen::size() const {
     return Listen().size();
 }
 
+namespace {
+unsigned Stand = 0;
+} // namespace
+
+unsigned ListenStand() {
+    return Stand;
+}
+
 TListe ListeAnfuegen(TListenBeschreibung beschreibung) {
     if (beschreibung.Name.empty() || ListeZumNamen(beschreibung.Name))
         throw std::invalid_argument("list name empty or taken: " + beschreibung.Name);
@@ -111,6 +120,7 @@ void ListeErneuern(TListe liste, TListenBeschreibung beschreibung) {
     beschreibung.Knopf = zeile.Knopf;
     beschreibung.Stoffe = nullptr;
     zeile = std::move(beschreibung);
+    ++Stand;
 }
 
 std::optional<TListe> ListeZumNamen(std::string_view name) {

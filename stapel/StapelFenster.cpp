@@ -1,5 +1,6 @@
 #include "StapelFenster.h"
 
+#include "ListenStand.h"
 #include "Zahlen.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ TStapelFenster::TStapelFenster(std::string dezimaltrenner, bool mitKonkurrenz, T
       m_Modus(std::move(modus)) {}
 
 void TStapelFenster::Rechnen(const TFallEingabe& fall) {
-    if (m_Eingerichtet && m_Liste == fall.Liste) {
+    if (m_Eingerichtet && m_Liste == fall.Liste && m_ListenStand == ListenStand()) {
         // The headings and names of the list stand from the case before, and the pass clears
         // every cell it computes; only the working list and the inputs are new.
         ListeLaden(fall.Liste);
@@ -57,6 +58,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         m_Zahlen.resize(m_Wartet.size());
         TabelleEinrichten(*this, fall.Liste);
         m_Liste = fall.Liste;
+        m_ListenStand = ListenStand();
         m_Eingerichtet = true;
     }
     const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;

@@ -91,8 +91,9 @@ private:
     std::string m_Beschriftung;
     std::vector<std::string> m_Meldungen;
     TDurchlaufWerte m_Werte;
-    // Whether the table holds the headings and names of m_Liste.
+    // Whether the table holds the headings and names of m_Liste, as the list table stood then.
     bool m_Eingerichtet = false;
+    unsigned m_ListenStand = 0;
     bool m_VolumenstromVerworfen = false;
     bool m_MitKonkurrenz = false;
     TEingabemodus m_Modus;
