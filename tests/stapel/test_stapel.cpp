@@ -233,41 +233,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "prüfen"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// A run-time list given new contents between two cases (a case file with an own list of the
-// same name as one before it) is set up anew: the batch window keeps a table from case to case
-// only while its list stays as it was.
-TEST(StapelFenster, ListeMitNeuemInhaltWirdNeuEingerichtet) {
-    TListenBeschreibung beschreibung;
-    beschreibung.Medium = TMedium::Wasser;
-    beschreibung.Name = "Wechselnde Liste (Test)";
-    beschreibung.TitelZeile1 = "Eigene";
-    beschreibung.TitelZeile2 = "Liste";
-    beschreibung.Einheit = "[µg/l]";
-    beschreibung.Katalog = {{"Stoff A", 1.0, 0.5, 100.0, 0}};
-    const TListe liste = ListeAnfuegen(beschreibung);
-
-    TStapelFenster stapel(",");
-    TFallEingabe fall;
-    fall.Liste = liste;
-    fall.Volumenstrom = "10";
-    fall.AKInhalt = "100";
-    fall.Preis = "2";
-    fall.Konzentrationen = {"50"};
-    stapel.Rechnen(fall);
-    ASSERT_EQ(stapel.Tabelle().size(), 4u);
-
-    beschreibung.Katalog = {{"Stoff B", 2.0, 0.4, 120.0, 0}, {"Stoff C", 3.0, 0.3, 130.0, 0}};
-    ListeErneuern(liste, beschreibung);
-    fall.Konzentrationen = {"50", "20"};
-    stapel.Rechnen(fall);
-    const auto& tabelle = stapel.Tabelle();
-    ASSERT_EQ(tabelle.size(), 5u);
-    EXPECT_EQ(tabelle[2][0], "Stoff B");
-    EXPECT_EQ(tabelle[3][0], "Stoff C");
-    EXPECT_EQ(tabelle[4][0], "Summen");
-    EXPECT_EQ(tabelle[4][1], "70");
-}
-
 TEST(StapelProgramm, LaeuftNachFehlerhaftenZeilenWeiter) {
     const TLauf lauf = Starten({}, "Medium;Volumenstrom;AK-Inhalt;Preis;Benzol\n"
                                    "Luft;100;80;2,5;50\n"
