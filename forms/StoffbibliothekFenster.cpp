@@ -1,5 +1,6 @@
 #include "StoffbibliothekFenster.h"
 
+#include "BibliotheksDatei.h"
 #include "SicheresSchreiben.h"
 #include "StoffCsv.h"
 
@@ -492,12 +493,19 @@ void TStoffbibliothekFenster::LoeschenRueckgaengig() {
 }
 
 bool TStoffbibliothekFenster::CsvEinlesen(const QString& datei) {
+    // Only a regular file, and no larger than a library may be: a pipe or a device would never
+    // end, a huge file would only fill the memory.
     QFile eingabe(datei);
-    if (!eingabe.open(QIODevice::ReadOnly)) {
-        LabelStatus->setText(u"Die Datei „%1“ lässt sich nicht lesen."_s.arg(datei));
+    if (const auto grund = ZumLesenOeffnen(eingabe)) {
+        LabelStatus->setText(u"Die Datei „%1“ lässt sich nicht lesen: %2"_s.arg(datei, *grund));
         return false;
     }
-    const TCsvEinfuhr einfuhr = StoffeAusCsv(eingabe.readAll());
+    const QByteArray inhalt = eingabe.read(GroessteBibliothek + 1);
+    if (inhalt.size() > GroessteBibliothek) {
+        LabelStatus->setText(u"Die Datei „%1“ ist zu groß für eine Stoffliste."_s.arg(datei));
+        return false;
+    }
+    const TCsvEinfuhr einfuhr = StoffeAusCsv(inhalt);
     QStringList fehler = einfuhr.Fehler;
     int aufgenommen = 0;
     for (const TStoff& stoff : einfuhr.Stoffe) {

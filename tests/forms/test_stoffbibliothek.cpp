@@ -6,6 +6,8 @@
 #include "StoffbibliothekFenster.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -267,6 +270,28 @@ private slots:
         // ones come back whole.
         fenster.CsvEinlesen(csv);
         QCOMPARE(fenster.Bibliothek().EigeneStoffe(), eigene);
+    }
+
+    // What is no regular file is refused with its reason before anything is read: a pipe
+    // without a writer would hang the window. The test makes its own pipe and folder.
+    void csvNurAusGewoehnlichenDateien_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        const QString rohr = m_Ordner.filePath(u"rohr.csv"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        const QString ordner = m_Ordner.filePath(u"ordner.csv"_s);
+        QVERIFY(QDir().mkdir(ordner));
+        QTest::newRow("pipe") << rohr << u"sie wird nicht gelesen"_s;
+        QTest::newRow("folder") << ordner << u"Ordner"_s;
+    }
+    void csvNurAusGewoehnlichenDateien() {
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        TStoffbibliothekFenster fenster(nullptr, Pfad());
+        QVERIFY(!fenster.CsvEinlesen(name));
+        QVERIFY2(fenster.LabelStatus->text().contains(grund),
+                 qPrintable(fenster.LabelStatus->text()));
+        QVERIFY(fenster.Bibliothek().EigeneStoffe().empty());
     }
 };
 
