@@ -1,5 +1,6 @@
 #include "EingebauteStoffe.h"
 
+#include "DurchbruchStoffe.h"
 #include "Molmassen.h"
 #include "Stoffliste.h"
 
@@ -77,6 +78,11 @@ const std::vector<TStoff>& EingebauteStoffe() {
                     stoff.Formel = QString::fromUtf8(angaben->Formel);
                     stoff.Molvolumen = angaben->Molvolumen;
                 }
+                // The fouling class the curves use, so that a copy of the entry keeps it.
+                if (const auto daten = DurchbruchStoffdaten(eintrag.Name);
+                    daten && beschreibung.Medium == TMedium::Wasser)
+                    stoff.Foulingklasse =
+                        QString::fromUtf8(FoulingKlassenSchluessel(daten->Klasse));
                 stoff.Quelle = quelle;
                 stoff.Eingebaut = true;
                 alle.push_back(std::move(stoff));

@@ -66,6 +66,11 @@ std::variant<TListenBeschreibung, QString> ListenZeile(const TStoffbibliothek& b
         eintrag.Eigen = !stoff->Eingebaut;
         eintrag.Block = stoff->Eingebaut ? EingebauterBlock(zeile.Medium, eintrag.Name) : 0;
         eintrag.OhneQuelle = eintrag.Eigen && stoff->Quelle.trimmed().isEmpty();
+        if (eintrag.Eigen) {
+            eintrag.Molvolumen = stoff->Molvolumen.value_or(0.0);
+            eintrag.Klasse = FoulingKlasseZumSchluessel(stoff->Foulingklasse.toStdString())
+                                 .value_or(TFoulingKlasse::Keine);
+        }
         zeile.Katalog.push_back(std::move(eintrag));
     }
     return zeile;
@@ -81,7 +86,8 @@ bool GleicherInhalt(const TListenBeschreibung& a, const TListenBeschreibung& b) 
         const TKatalogEintrag& x = a.Katalog[i];
         const TKatalogEintrag& y = b.Katalog[i];
         if (x.Name != y.Name || x.K != y.K || x.N != y.N || x.Molmasse != y.Molmasse ||
-            x.Block != y.Block || x.Eigen != y.Eigen || x.OhneQuelle != y.OhneQuelle)
+            x.Block != y.Block || x.Eigen != y.Eigen || x.OhneQuelle != y.OhneQuelle ||
+            x.Molvolumen != y.Molvolumen || x.Klasse != y.Klasse)
             return false;
     }
     return true;

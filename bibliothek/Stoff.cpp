@@ -1,6 +1,7 @@
 #include "Stoff.h"
 
 #include "CasNummer.h"
+#include "DurchbruchFouling.h"
 #include "FormatSignifikant.h"
 #include "Summenformel.h"
 #include "Zahlen.h"
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<TFeldBeschreibung, 14> Felder{{
+constexpr std::array<TFeldBeschreibung, 15> Felder{{
     {TStoffFeld::Name, "name", "Der Name", true, false},
     {TStoffFeld::Medium, "medium", "Das Medium", true, false},
     {TStoffFeld::K, "k", "Der Freundlich-Koeffizient K", true, true},
@@ -22,6 +23,7 @@ constexpr std::array<TFeldBeschreibung, 14> Felder{{
     {TStoffFeld::Formel, "formel", "Die Summenformel", false, false},
     {TStoffFeld::Molmasse, "molmasse_g_mol", "Die Molmasse", false, true},
     {TStoffFeld::Molvolumen, "molvolumen_cm3_mol", "Das Molvolumen", false, true},
+    {TStoffFeld::Foulingklasse, "foulingklasse", "Die Foulingklasse", false, false},
     {TStoffFeld::CMin, "c_min", "Die kleinste gemessene Konzentration", false, true},
     {TStoffFeld::CMax, "c_max", "Die größte gemessene Konzentration", false, true},
     {TStoffFeld::Temperatur, "temperatur_c", "Die Temperatur", false, true},
@@ -80,6 +82,8 @@ auto TextFeld(TEintrag& stoff, TStoffFeld feld) -> decltype(&stoff.Name) {
         return &stoff.Cas;
     case TStoffFeld::Formel:
         return &stoff.Formel;
+    case TStoffFeld::Foulingklasse:
+        return &stoff.Foulingklasse;
     case TStoffFeld::Kohle:
         return &stoff.Kohle;
     case TStoffFeld::Quelle:
@@ -103,6 +107,13 @@ QString ZahlText(double wert, QStringView dezimaltrenner) {
             text.replace(punkt, 1, trenner);
     }
     return QString::fromStdString(text);
+}
+
+QString FoulingKlassenAuswahl() {
+    QStringList namen;
+    for (const QString& klasse : FoulingKlassen())
+        namen.append(u"„%1“"_s.arg(klasse));
+    return namen.join(u", "_s);
 }
 
 QString Bereich(double von, double bis, const char* einheit) {
@@ -136,6 +147,14 @@ std::optional<double> StoffMolmasse(const TStoff& stoff) {
     if (!formel.Gueltig())
         return std::nullopt;
     return formel.Molmasse;
+}
+
+QStringList FoulingKlassen() {
+    QStringList klassen;
+    for (int i = static_cast<int>(TFoulingKlasse::Keine) + 1;
+         i <= static_cast<int>(TFoulingKlasse::Pestizide); ++i)
+        klassen.append(QString::fromUtf8(FoulingKlassenSchluessel(static_cast<TFoulingKlasse>(i))));
+    return klassen;
 }
 
 std::span<const TFeldBeschreibung> StoffFelder() {
@@ -231,6 +250,11 @@ std::optional<QString> TextPruefen(TStoffFeld feld, const QString& text) {
             if (!formel.Gueltig())
                 return QString::fromStdString(formel.Fehler);
         }
+        break;
+    case TStoffFeld::Foulingklasse:
+        if (!text.isEmpty() && !FoulingKlasseZumSchluessel(text.toStdString()))
+            return u"Die Foulingklasse „%1“ gibt es nicht; erlaubt sind %2 oder nichts."_s.arg(
+                text, FoulingKlassenAuswahl());
         break;
     case TStoffFeld::Kohle:
     case TStoffFeld::Quelle:

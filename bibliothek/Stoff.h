@@ -30,7 +30,10 @@ struct TStoff {
     QString Formel;                   // sum formula as typed, or empty
     std::optional<double> Molmasse;   // g/mol
     std::optional<double> Molvolumen; // cm³/mol
-    std::optional<double> CMin;       // where the isotherm was measured, in the list's unit
+    // The compound class whose fouling fit the breakthrough curves use, as the fits name it
+    // ("aromatics", "PAH", ...); empty for none.
+    QString Foulingklasse;
+    std::optional<double> CMin; // where the isotherm was measured, in the list's unit
     std::optional<double> CMax;
     std::optional<double> Temperatur; // °C
     QString Kohle;
@@ -56,6 +59,9 @@ struct TStoffListe {
     bool operator==(const TStoffListe&) const = default;
 };
 
+// The names the key "foulingklasse" takes, in the order of the fouling fits.
+QStringList FoulingKlassen();
+
 // The fields of an entry, in the file's order.
 enum class TStoffFeld {
     Name,
@@ -66,6 +72,7 @@ enum class TStoffFeld {
     Formel,
     Molmasse,
     Molvolumen,
+    Foulingklasse,
     CMin,
     CMax,
     Temperatur,

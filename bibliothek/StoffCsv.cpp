@@ -1,7 +1,7 @@
 #include "StoffCsv.h"
 
 #include <QSet>
-#include <array>
+#include <algorithm>
 #include <sstream>
 
 using namespace Qt::StringLiterals;
@@ -31,12 +31,23 @@ QByteArray StoffeAlsCsv(const std::vector<const TStoff*>& stoffe, const TCsvDial
         TAusgabePuffer puffer(ausgabe);
         TCsvSchreiber schreiber(puffer, dialekt);
         schreiber.Anfang();
+        // The fouling class gets its column only where an entry has one, so a table of entries
+        // without it stays as it was before there were classes.
+        const bool mitKlasse = std::any_of(stoffe.begin(), stoffe.end(), [](const TStoff* s) {
+            return !s->Foulingklasse.isEmpty();
+        });
+        const auto gezeigt = [mitKlasse](const TFeldBeschreibung& feld) {
+            return mitKlasse || feld.Feld != TStoffFeld::Foulingklasse;
+        };
         for (const TFeldBeschreibung& feld : StoffFelder())
-            schreiber.Feld(feld.Schluessel);
+            if (gezeigt(feld))
+                schreiber.Feld(feld.Schluessel);
         schreiber.Zeilenende();
         const QString trenner = QString::fromStdString(dialekt.Dezimaltrenner);
         for (const TStoff* stoff : stoffe) {
             for (const TFeldBeschreibung& feld : StoffFelder()) {
+                if (!gezeigt(feld))
+                    continue;
                 const std::string text = FeldText(*stoff, feld.Feld, trenner).toStdString();
                 if (feld.Zahl)
                     schreiber.Feld(text);
@@ -64,8 +75,7 @@ TCsvEinfuhr StoffeAusCsv(const QByteArray& csv) {
     const QString trenner = QString::fromStdString(leser.Dialekt().Dezimaltrenner);
 
     // Column of each field; -1 where the table has none.
-    std::array<int, 14> spalte;
-    spalte.fill(-1);
+    std::vector<int> spalte(StoffFelder().size(), -1);
     for (std::size_t i = 0; i < felder.size(); ++i) {
         const QString kopf = QString::fromStdString(felder[i]).trimmed().toLower();
         bool bekannt = false;

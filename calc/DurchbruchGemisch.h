@@ -24,6 +24,9 @@ struct TDurchbruchErgebnis {
     // Every substance handed in, ordered by the time it reaches 5 % at the outlet; refused
     // ones last, in the order they came.
     std::vector<TDurchbruchKurve> Stoffe;
+    // Substances of the case the caller left out before the model: own entries without a
+    // molar volume (DurchbruchStoffe.h). Durchbruchskurven leaves this empty.
+    std::vector<std::string> OhneMolvolumen;
 };
 
 // The reduced constant (Gew.-% at 1 µg/l) for a substance with the exponent `n` and the feed

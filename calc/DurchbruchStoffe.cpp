@@ -43,3 +43,12 @@ std::optional<TDurchbruchStoffdaten> DurchbruchStoffdaten(std::string_view name)
             return eintrag.Daten;
     return std::nullopt;
 }
+
+std::string OhneMolvolumenText(const std::vector<std::string>& namen) {
+    if (namen.empty())
+        return {};
+    std::string text = "Ohne Molvolumen nicht in den Kurven: ";
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        text += (i == 0 ? "" : ", ") + namen[i];
+    return text + ".";
+}

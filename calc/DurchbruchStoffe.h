@@ -5,7 +5,9 @@
 #include "DurchbruchFouling.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct TDurchbruchStoffdaten {
     double Molvolumen; // cm³/mol at the normal boiling point
@@ -14,3 +16,7 @@ struct TDurchbruchStoffdaten {
 
 // For a catalogue name; nothing for a name the catalogues do not hold.
 std::optional<TDurchbruchStoffdaten> DurchbruchStoffdaten(std::string_view name);
+
+// The note for substances left out of the curves because no molar volume is known for them:
+// "Ohne Molvolumen nicht in den Kurven: A, B." ("" for none).
+std::string OhneMolvolumenText(const std::vector<std::string>& namen);

@@ -8,6 +8,8 @@
 // further rows are added at run time by ListeAnfuegen. Code that needs a fact about a list
 // looks it up there instead of naming a list.
 
+#include "DurchbruchFouling.h"
+
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -57,6 +59,10 @@ struct TKatalogEintrag {
     // constants; the window sets both apart in the name column.
     bool Eigen = false;
     bool OhneQuelle = false;
+    // What the breakthrough curves take from an own entry: its molar volume (0: not known) and
+    // the class of its fouling fit. Built-in entries have theirs in DurchbruchStoffe.h.
+    double Molvolumen = 0.0;
+    TFoulingKlasse Klasse = TFoulingKlasse::Keine;
 };
 
 // What the program knows about one list. All texts are UTF-8.

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -132,25 +133,47 @@ const char* DurchbruchStatusText(TDurchbruchStatus status) {
     return "abgelehnt";
 }
 
-std::vector<TDurchbruchStoff> DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf) {
-    std::vector<TDurchbruchStoff> stoffe;
+TDurchbruchStoffwahl DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf, TListe liste) {
+    const std::vector<TKatalogEintrag>& katalog = ListenBeschreibung(liste).Katalog;
+    TDurchbruchStoffwahl wahl;
     for (const TStoffErgebnis& stoff : durchlauf) {
         if (!stoff.Berechnet)
             continue;
-        const auto daten = DurchbruchStoffdaten(stoff.Stoff);
-        stoffe.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Konzentration, stoff.Molmasse,
-                          daten ? daten->Molvolumen : 0.0,
-                          daten ? daten->Klasse : TFoulingKlasse::Keine});
+        const auto eintrag =
+            std::find_if(katalog.begin(), katalog.end(),
+                         [&stoff](const TKatalogEintrag& e) { return e.Name == stoff.Stoff; });
+        std::optional<TDurchbruchStoffdaten> daten;
+        if (eintrag != katalog.end() && eintrag->Eigen) {
+            if (!(eintrag->Molvolumen > 0.0)) {
+                wahl.OhneMolvolumen.push_back(stoff.Stoff);
+                continue;
+            }
+            daten = TDurchbruchStoffdaten{eintrag->Molvolumen, eintrag->Klasse};
+        } else {
+            daten = DurchbruchStoffdaten(stoff.Stoff);
+        }
+        wahl.Stoffe.push_back({stoff.Stoff, stoff.K, stoff.N, stoff.Konzentration, stoff.Molmasse,
+                               daten ? daten->Molvolumen : 0.0,
+                               daten ? daten->Klasse : TFoulingKlasse::Keine});
     }
-    return stoffe;
+    return wahl;
+}
+
+TDurchbruchErgebnis DurchbruchskurvenDerWahl(const TDurchbruchEingabe& eingabe,
+                                             const TDurchbruchStoffwahl& wahl, double volumenstrom,
+                                             double akInhalt) {
+    TDurchbruchErgebnis ergebnis = Durchbruchskurven(eingabe, wahl.Stoffe, volumenstrom, akInhalt);
+    ergebnis.OhneMolvolumen = wahl.OhneMolvolumen;
+    return ergebnis;
 }
 
 std::optional<TDurchbruchErgebnis> DurchbruchDesFalls(const TFall& fall,
                                                       const TErgebnisse& ergebnisse) {
     if (!fall.Durchbruch || !IstWasser(fall.Liste))
         return std::nullopt;
-    return Durchbruchskurven(*fall.Durchbruch, DurchbruchStoffe(ergebnisse.Stoffe),
-                             fall.Volumenstrom, fall.AKInhalt);
+    return DurchbruchskurvenDerWahl(*fall.Durchbruch,
+                                    DurchbruchStoffe(ergebnisse.Stoffe, fall.Liste),
+                                    fall.Volumenstrom, fall.AKInhalt);
 }
 
 std::optional<QJsonArray> DurchbruchErgebnisse(const TFall& fall, const TErgebnisse& ergebnisse) {

@@ -36,9 +36,20 @@ std::variant<TDurchbruchEingabe, QString> DurchbruchAusJson(const QJsonValue& bl
 // "abgelehnt".
 const char* DurchbruchStatusText(TDurchbruchStatus status);
 
-// The substances a pass computed, with their rounded concentrations and what the curves need
-// beyond the isotherm (molar volume, class for fouling) where the catalogues know it.
-std::vector<TDurchbruchStoff> DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf);
+// The substances a pass over `liste` computed, with their rounded concentrations and what the
+// curves need beyond the isotherm: molar volume and class for fouling, for an own entry of the
+// library from that entry (its row in the list table), for a built-in one from
+// DurchbruchStoffdaten. An own entry without a molar volume is left out and named.
+struct TDurchbruchStoffwahl {
+    std::vector<TDurchbruchStoff> Stoffe;
+    std::vector<std::string> OhneMolvolumen;
+};
+TDurchbruchStoffwahl DurchbruchStoffe(const std::vector<TStoffErgebnis>& durchlauf, TListe liste);
+
+// The curves of the chosen substances, with the ones left out named in the result.
+TDurchbruchErgebnis DurchbruchskurvenDerWahl(const TDurchbruchEingabe& eingabe,
+                                             const TDurchbruchStoffwahl& wahl, double volumenstrom,
+                                             double akInhalt);
 
 // The curves of a water case with filter data from the pass's rounded concentrations; nothing
 // for a case without filter data or of air.

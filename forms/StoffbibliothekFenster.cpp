@@ -17,8 +17,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -157,6 +159,18 @@ void TStoffbibliothekFenster::Aufbauen() {
         auto* beschriftung = new QLabel(Text(eintrag.Beschriftung));
         beschriftung->setBuddy(feld);
         formular->addRow(beschriftung, zeile);
+        if (eintrag.Feld == TStoffFeld::Molvolumen) {
+            ComboFoulingklasse = new QComboBox;
+            ComboFoulingklasse->addItem(QString(), QString());
+            for (const QString& klasse : FoulingKlassen())
+                ComboFoulingklasse->addItem(klasse, klasse);
+            ComboFoulingklasse->setAccessibleName(u"Foulingklasse"_s);
+            ComboFoulingklasse->setToolTip(u"Stoffklasse der Fouling-Korrelation für die "
+                                           u"Durchbruchskurven; leer: keine"_s);
+            auto* klassenBeschriftung = new QLabel(u"Foulin&gklasse"_s);
+            klassenBeschriftung->setBuddy(ComboFoulingklasse);
+            formular->addRow(klassenBeschriftung, ComboFoulingklasse);
+        }
         if (eintrag.Feld == TStoffFeld::Name) {
             auto* mediumBeschriftung = new QLabel(u"Me&dium"_s);
             mediumBeschriftung->setBuddy(ComboMedium);
@@ -254,6 +268,11 @@ void TStoffbibliothekFenster::Verbinden() {
     });
     connect(ComboKEinheit, &QComboBox::currentIndexChanged, this,
             &TStoffbibliothekFenster::KUmrechnen);
+    connect(ComboFoulingklasse, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_Eingebaut)
+            FeldSetzen(m_Entwurf, TStoffFeld::Foulingklasse,
+                       ComboFoulingklasse->currentData().toString(), Trenner());
+    });
     connect(KnopfNeu, &QPushButton::clicked, this, &TStoffbibliothekFenster::NeuerStoff);
     connect(KnopfKopieren, &QPushButton::clicked, this, &TStoffbibliothekFenster::StoffKopieren);
     connect(KnopfSpeichern, &QPushButton::clicked, this, &TStoffbibliothekFenster::StoffSpeichern);
@@ -358,6 +377,12 @@ void TStoffbibliothekFenster::StoffZeigen(const TStoff& stoff) {
         Gruende[feld]->clear();
     }
     ComboMedium->setEnabled(!m_Eingebaut);
+    {
+        const QSignalBlocker ruhig(ComboFoulingklasse);
+        ComboFoulingklasse->setCurrentIndex(
+            std::max(0, ComboFoulingklasse->findData(stoff.Foulingklasse)));
+    }
+    ComboFoulingklasse->setEnabled(!m_Eingebaut);
     ComboKEinheit->setEnabled(!m_Eingebaut);
     ComboKEinheit->setCurrentIndex(0);
     LabelUmrechnung->clear();

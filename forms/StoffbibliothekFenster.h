@@ -40,6 +40,8 @@ public:
     std::map<TStoffFeld, QLineEdit*> Felder;
     std::map<TStoffFeld, QLabel*> Gruende;
     QComboBox* ComboMedium = nullptr;
+    // The class of the fouling fit for the breakthrough curves: empty, then the fits' names.
+    QComboBox* ComboFoulingklasse = nullptr;
     QComboBox* ComboKEinheit = nullptr; // the unit K is typed in
     QLabel* LabelUmrechnung = nullptr;
     QPushButton* KnopfNeu = nullptr;

@@ -1,6 +1,7 @@
 #include "Auslegungsbericht.h"
 
 #include "Berechnung.h"
+#include "DurchbruchStoffe.h"
 #include "Eingabemodus.h"
 #include "Ergebnisse.h"
 #include "Fall.h"
@@ -554,6 +555,8 @@ std::optional<TKurvenTexte> KurvenTexte(const TFall& fall, const TDurchlaufWerte
     k.Satz = planung.Satz +
              u" Standzeit oben: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(standzeit) +
              QString::fromUtf16(KurvenUnterschied);
+    if (!ergebnis->OhneMolvolumen.empty())
+        k.Satz += u' ' + Q(OhneMolvolumenText(ergebnis->OhneMolvolumen));
     return k;
 }
 

@@ -1,5 +1,6 @@
 #include "StapelKurven.h"
 
+#include "DurchbruchStoffe.h"
 #include "Fall.h"
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
@@ -121,8 +122,11 @@ void KurvenRechnen(TStapelFall& fall, const TStapelFenster* fenster) {
         return;
     }
     // The pass's rounded concentrations, with what the curves need beyond the isotherm.
-    fall.Kurven = Durchbruchskurven(*eingabe, DurchbruchStoffe(fenster->Werte().Stoffe),
-                                    *volumenstrom, *akInhalt);
+    fall.Kurven = DurchbruchskurvenDerWahl(
+        *eingabe, DurchbruchStoffe(fenster->Werte().Stoffe, fenster->Liste()), *volumenstrom,
+        *akInhalt);
+    if (!fall.Kurven->OhneMolvolumen.empty())
+        fall.Meldungen.push_back("Durchbruch: " + OhneMolvolumenText(fall.Kurven->OhneMolvolumen));
     if (!fall.Kurven->Bett)
         fall.KurvenGrund = fall.Kurven->Grund;
     else if (fall.Kurven->Stoffe.empty())

@@ -26,6 +26,7 @@ inline TStoff VollerEintrag() {
     stoff.Formel = u"CF3(CF2)6COOH"_s;
     stoff.Molmasse = 414.07;
     stoff.Molvolumen = 256.5;
+    stoff.Foulingklasse = u"halogenated alkanes"_s;
     stoff.CMin = 0.01;
     stoff.CMax = 25.0;
     stoff.Temperatur = -5.5;

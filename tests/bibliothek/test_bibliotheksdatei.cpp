@@ -64,6 +64,36 @@ TEST_F(TDatei, HinUndZurueck) {
         json.startsWith("{\n    \"format\": \"tessavo-stoffbibliothek\",\n    \"version\": 1,"));
 }
 
+// A file as the program wrote it before entries had a fouling class (every other field
+// filled, an unknown key, a list) reads as before and is written back byte for byte; the class
+// is written in its place after the molar volume only when it is set.
+TEST_F(TDatei, OhneFoulingklasseUnveraendert) {
+    const QByteArray alt =
+        "{\n    \"format\": \"tessavo-stoffbibliothek\",\n    \"version\": 1,\n    \"stoffe\": [\n"
+        "        {\"name\": \"Acenaphthylen\", \"medium\": \"wasser\", \"k\": 1.5, \"n\": 0.4, "
+        "\"cas\": \"208-96-8\", \"formel\": \"C12H8\", \"molvolumen_cm3_mol\": 161, "
+        "\"c_min\": 0.5, \"c_max\": 50, \"temperatur_c\": 10, \"kohle\": \"F 300\", "
+        "\"quelle\": \"Sontheimer 1988\", \"notiz\": \"a\\nb\", \"isotherme_id\": 7}\n    ],\n"
+        "    \"listen\": [\n        {\"name\": \"Gaswerk\", \"medium\": \"wasser\", \"stoffe\": "
+        "[\"Benzol\", \"Acenaphthylen\"]}\n    ]\n}\n";
+    const TGeleseneBibliothek gelesen = BibliothekAusJson(alt);
+    ASSERT_EQ(gelesen.Zustand, TLeseZustand::Gelesen) << gelesen.Fehler.join(u'\n').toStdString();
+    const TStoff* stoff = gelesen.Bibliothek.Stoff(TStoffMedium::Wasser, u"Acenaphthylen"_s);
+    ASSERT_TRUE(stoff);
+    EXPECT_TRUE(stoff->Foulingklasse.isEmpty());
+    EXPECT_EQ(stoff->Weitere.size(), 1);
+    EXPECT_EQ(BibliothekAlsJson(gelesen.Bibliothek), alt);
+
+    TStoffbibliothek mitKlasse = gelesen.Bibliothek;
+    TStoff geaendert = *stoff;
+    geaendert.Foulingklasse = u"PAH"_s;
+    ASSERT_TRUE(mitKlasse.StoffSetzen(geaendert, geaendert.Name).isEmpty());
+    QByteArray erwartet = alt;
+    erwartet.replace("\"molvolumen_cm3_mol\": 161, ",
+                     "\"molvolumen_cm3_mol\": 161, \"foulingklasse\": \"PAH\", ");
+    EXPECT_EQ(BibliothekAlsJson(mitKlasse), erwartet);
+}
+
 TEST_F(TDatei, NurPflichtfelderVonFremdemWerkzeug) {
     const QByteArray json = R"({"format": "tessavo-stoffbibliothek", "version": 1,
         "stoffe": [{"name": "Ethylacetat", "medium": "luft", "k": 1.2, "n": 0.35}],
@@ -172,6 +202,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "",
                     R"({"name": "L", "medium": "wasser", "stoffe": ["Benzol", "Ethylacetat"]})",
                     {"Liste 1 („L“): Einen Stoff „Ethylacetat“ gibt es für Wasser nicht."}},
+        TFehlerFall{
+            "Foulingklasse unbekannt",
+            R"({"name": "A", "medium": "wasser", "k": 1, "n": 0.5, "foulingklasse": "PAK"})",
+            "",
+            {"Stoff 1 („A“): Die Foulingklasse „PAK“ gibt es nicht; erlaubt sind "
+             "„halogenated alkanes“, „alkenes“, „THM“, „aromatics“, „nitro“, "
+             "„chlorinated HC“, „phenols“, „PAH“, „pesticides“ oder nichts."}},
+        TFehlerFall{"Foulingklasse als Zahl",
+                    R"({"name": "A", "medium": "wasser", "k": 1, "n": 0.5, "foulingklasse": 3})",
+                    "",
+                    {"Stoff 1 („A“): „foulingklasse“ muss ein Text sein."}},
         TFehlerFall{"Eintrag kein Objekt", "42", "", {"Stoff 1 ist kein Objekt."}}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 

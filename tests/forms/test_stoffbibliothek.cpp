@@ -145,10 +145,19 @@ private slots:
         QVERIFY(!fenster.KnopfLoeschen->isEnabled());
         QVERIFY(fenster.KnopfKopieren->isEnabled());
 
+        // The class the curves use for the built-in entry shows, and cannot be changed.
+        QCOMPARE(fenster.ComboFoulingklasse->currentText(), u"aromatics"_s);
+        QVERIFY(!fenster.ComboFoulingklasse->isEnabled());
+
         fenster.KnopfKopieren->click();
         QVERIFY(!fenster.Felder[TStoffFeld::K]->isReadOnly());
         QCOMPARE(fenster.Felder[TStoffFeld::Name]->text(), u"Toluol (eigen)"_s);
         Tippen(fenster.Felder[TStoffFeld::Quelle], u"Eigene Messung"_s);
+        // The copy keeps the class; the user chooses another with the keyboard.
+        QVERIFY(fenster.ComboFoulingklasse->isEnabled());
+        fenster.ComboFoulingklasse->setFocus();
+        QTest::keyClick(fenster.ComboFoulingklasse, Qt::Key_Down);
+        QCOMPARE(fenster.ComboFoulingklasse->currentText(), u"nitro"_s);
         fenster.KnopfSpeichern->click();
         const TStoff* kopie = fenster.Bibliothek().Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s);
         QVERIFY(kopie);
@@ -156,9 +165,21 @@ private slots:
         const TStoff* original = fenster.Bibliothek().Stoff(TStoffMedium::Wasser, u"Toluol"_s);
         QCOMPARE(kopie->K, original->K);
         QCOMPARE(kopie->N, original->N);
+        QCOMPARE(kopie->Molvolumen, original->Molvolumen);
         // Written to the file at once.
         TBibliotheksDatei datei(Pfad());
-        QVERIFY(datei.Laden().Bibliothek.Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s));
+        const TStoff* gelesen =
+            datei.Laden().Bibliothek.Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s);
+        QVERIFY(gelesen);
+        QCOMPARE(gelesen->Foulingklasse, u"nitro"_s);
+        // The empty choice takes the class away again.
+        QVERIFY(Waehlen(fenster, u"Toluol (eigen)"_s, TStoffMedium::Wasser));
+        QCOMPARE(fenster.ComboFoulingklasse->currentText(), u"nitro"_s);
+        fenster.ComboFoulingklasse->setCurrentIndex(0);
+        fenster.KnopfSpeichern->click();
+        QVERIFY(fenster.Bibliothek()
+                    .Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s)
+                    ->Foulingklasse.isEmpty());
     }
 
     void kInLiteratureinheit_data() {

@@ -11,6 +11,8 @@
 #include "Zufallszahlen.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -178,6 +180,59 @@ TEST(StapelStoffeGaswerk, KonkurrenzOhneMolmasseNenntDenStoff) {
                                 "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Ohne Masse\n"
                                 "Wasser;Mit Lücke;10;500;2;50;50\n");
     EXPECT_EQ(ohneK.Status, 0) << ohneK.Ausgabe;
+}
+
+// With the breakthrough curves, an own entry takes its molar volume and fouling class from the
+// library: one with them gets a curve (fouled under the Rhine's water), one without a molar
+// volume is left out and the case names it.
+TEST(StapelStoffeGaswerk, KurvenNehmenMolvolumenAusDerBibliothek) {
+    InitStofflisten();
+    TStoffbibliothek b;
+    for (const auto& [name, molvolumen] :
+         {std::pair{"Mit Volumen", std::optional<double>(119.0)}, {"Ohne Volumen", std::nullopt}}) {
+        TStoff stoff;
+        stoff.Name = QString::fromUtf8(name);
+        stoff.Medium = TStoffMedium::Wasser;
+        stoff.K = 5.9587; // Toluol's constants
+        stoff.N = 0.15786;
+        stoff.Molmasse = 92.138;
+        stoff.Molvolumen = molvolumen;
+        stoff.Foulingklasse = QStringLiteral("aromatics");
+        ASSERT_TRUE(b.StoffSetzen(stoff).isEmpty());
+    }
+    ASSERT_TRUE(b.ListeSetzen({QStringLiteral("Eigene"),
+                               TStoffMedium::Wasser,
+                               {QStringLiteral("Benzol"), QStringLiteral("Mit Volumen"),
+                                QStringLiteral("Ohne Volumen")},
+                               {}})
+                    .isEmpty());
+    const TDatei bibliothek("stoffe_kurven.json", BibliothekAlsJson(b).toStdString());
+    const std::string kopf =
+        "Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol;Mit Volumen;Ohne Volumen;"
+        "filterdurchmesser_m;schuettdichte_kg_m3;korndurchmesser_mm;scheinbare_dichte_kg_m3;"
+        "kornporositaet;tortuositaet;formfaktor;temperatur_c;spdfr;fouling\n";
+    const std::string kohle = "2;449,3;1,026;803;0,641;1;1,5;10;4";
+    for (const std::string wasser : {"", "Rhein"}) {
+        const TLauf lauf =
+            Starten({"--format", "json", "-d", "--stoffe", *bibliothek},
+                    kopf + "Wasser;Eigene;50;5000;2;50;30;30;" + kohle + ";" + wasser + "\n");
+        const QJsonArray faelle =
+            QJsonDocument::fromJson(QByteArray::fromStdString(lauf.Ausgabe)).array();
+        ASSERT_EQ(faelle.size(), 1) << lauf.Ausgabe << lauf.Fehler;
+        QStringList namen;
+        for (const QJsonValue kurve : faelle[0].toObject().value("durchbruchskurven").toArray()) {
+            namen.append(kurve.toObject().value("stoff").toString());
+            EXPECT_NE(kurve.toObject().value("status").toString(), QStringLiteral("abgelehnt"))
+                << wasser << ": " << namen.back().toStdString();
+        }
+        namen.sort();
+        EXPECT_EQ(namen, QStringList({QStringLiteral("Benzol"), QStringLiteral("Mit Volumen")}))
+            << wasser;
+        EXPECT_NE(lauf.Ausgabe.find("Durchbruch: Ohne Molvolumen nicht in den Kurven: Ohne "
+                                    "Volumen."),
+                  std::string::npos)
+            << lauf.Ausgabe;
+    }
 }
 
 // What the program is told about the library, and that it reads none unless named.
