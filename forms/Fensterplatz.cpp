@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -75,26 +76,46 @@ QPoint Fensterplatz(QPoint gespeichert, QSize aussen, QPoint start,
     return {static_cast<int>(links), static_cast<int>(oben)};
 }
 
+namespace {
+
+struct TEcke {
+    std::int64_t Links, Oben;
+};
+
+// The first corner at which a frame of `aussen` lies wholly in the work area.
+std::optional<QPoint> ErsteGanzDrin(std::initializer_list<TEcke> ecken, QSize aussen,
+                                    const TFlaeche& bereich) {
+    for (const TEcke ecke : ecken)
+        if (ecke.Links >= bereich.Links && ecke.Links + aussen.width() <= bereich.Rechts &&
+            ecke.Oben >= bereich.Oben && ecke.Oben + aussen.height() <= bereich.Unten)
+            return QPoint(static_cast<int>(ecke.Links), static_cast<int>(ecke.Oben));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QPoint> NebenfensterPlatz(const QRect& haupt, QSize aussen,
+                                        const QRect& arbeitsbereich) {
+    const TFlaeche h(haupt);
+    const TFlaeche bereich(arbeitsbereich);
+    const std::int64_t obenNeben = Einpassen(h.Oben, aussen.height(), bereich.Oben, bereich.Unten);
+    return ErsteGanzDrin({TEcke{h.Rechts, obenNeben}, TEcke{h.Links - aussen.width(), obenNeben}},
+                         aussen, bereich);
+}
+
 QPoint BegleitfensterPlatz(const QRect& haupt, const QRect& ergebnisse, QSize aussen,
                            const QRect& arbeitsbereich) {
     const TFlaeche h(haupt);
     const TFlaeche bereich(arbeitsbereich);
     const std::int64_t breite = aussen.width();
     const std::int64_t hoehe = aussen.height();
-    struct TEcke {
-        std::int64_t Links, Oben;
-    };
-    const auto ganzDrin = [&](TEcke ecke) {
-        return ecke.Links >= bereich.Links && ecke.Links + breite <= bereich.Rechts &&
-               ecke.Oben >= bereich.Oben && ecke.Oben + hoehe <= bereich.Unten;
-    };
     // Beside the main window at its height, else above or below it at its left edge.
-    const std::int64_t obenNeben = Einpassen(h.Oben, hoehe, bereich.Oben, bereich.Unten);
+    if (const auto neben = NebenfensterPlatz(haupt, aussen, arbeitsbereich))
+        return *neben;
     const std::int64_t linksDarueber = Einpassen(h.Links, breite, bereich.Links, bereich.Rechts);
-    for (const TEcke ecke : {TEcke{h.Rechts, obenNeben}, TEcke{h.Links - breite, obenNeben},
-                             TEcke{linksDarueber, h.Unten}, TEcke{linksDarueber, h.Oben - hoehe}})
-        if (ganzDrin(ecke))
-            return {static_cast<int>(ecke.Links), static_cast<int>(ecke.Oben)};
+    if (const auto darueber = ErsteGanzDrin(
+            {TEcke{linksDarueber, h.Unten}, TEcke{linksDarueber, h.Oben - hoehe}}, aussen, bereich))
+        return *darueber;
 
     // No room beside it: the corner of the work area that hides least of the results.
     const std::int64_t rechts = std::max(bereich.Links, bereich.Rechts - breite);

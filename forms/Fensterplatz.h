@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 struct TBildschirmFlaeche {
     QRect Ganz;           // the whole screen
@@ -21,6 +22,12 @@ struct TBildschirmFlaeche {
 // range: the arithmetic is done in 64 bits.
 QPoint Fensterplatz(QPoint gespeichert, QSize aussen, QPoint start,
                     const QList<TBildschirmFlaeche>& bildschirme);
+
+// The top-left corner of the outer frame (of size `aussen`) of a window placed beside the main
+// window (outer frame `haupt`) at its height: right of it where the whole window fits into the
+// work area `arbeitsbereich` there, else left of it; nothing where neither side has room.
+std::optional<QPoint> NebenfensterPlatz(const QRect& haupt, QSize aussen,
+                                        const QRect& arbeitsbereich);
 
 // The top-left corner of the outer frame (of size `aussen`) of a window that accompanies the
 // main window (outer frame `haupt`) in the work area `arbeitsbereich`: right of it where the

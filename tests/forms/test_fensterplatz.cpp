@@ -1,6 +1,7 @@
 // Where the main window opens, for stored places and screen arrangements: the whole window on
-// a screen, a lost title bar falling back to the start place, values far out of range; and
-// where a window that accompanies it opens beside it.
+// a screen, a lost title bar falling back to the start place, values far out of range; where
+// a window that accompanies it opens beside it; and where the window of the breakthrough
+// curves opens the first time (beside the main window or left where the system puts it).
 
 #include "Fensterplatz.h"
 
@@ -10,6 +11,7 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QList<TBildschirmFlaeche>)
+Q_DECLARE_METATYPE(std::optional<QPoint>)
 
 namespace {
 
@@ -30,6 +32,8 @@ private slots:
     void platz();
     void begleitfenster_data();
     void begleitfenster();
+    void nebenfenster_data();
+    void nebenfenster();
 };
 
 void TTestFensterplatz::platz_data() {
@@ -118,6 +122,44 @@ void TTestFensterplatz::begleitfenster() {
     const QRect ergebnisse(haupt + QPoint(8, 80), QSize(492, 390));
     QCOMPARE(BegleitfensterPlatz(QRect(haupt, Fenster), ergebnisse, aussen, arbeitsbereich),
              erwartet);
+}
+
+void TTestFensterplatz::nebenfenster_data() {
+    QTest::addColumn<QRect>("haupt");
+    QTest::addColumn<QRect>("arbeitsbereich");
+    QTest::addColumn<std::optional<QPoint>>("erwartet");
+
+    // The window of the curves: 760 x 700 of client area and the frame's 8 x 48.
+    const QRect fullHd(0, 0, 1920, 1040);
+    QTest::newRow("rechts Platz: rechts, auf Höhe des Hauptfensters")
+        << QRect(Start, Fenster) << fullHd << std::optional(QPoint(772, 100));
+    QTest::newRow("rechts genau passend") << QRect(QPoint(1920 - 768 - 672, 100), Fenster) << fullHd
+                                          << std::optional(QPoint(1920 - 768, 100));
+    QTest::newRow("rechts ein Pixel zu wenig, links zu wenig: keiner")
+        << QRect(QPoint(1920 - 768 - 671, 100), Fenster) << fullHd << std::optional<QPoint>();
+    QTest::newRow("rechts kein Platz, links genau passend")
+        << QRect(QPoint(768, 100), Fenster) << fullHd << std::optional(QPoint(0, 100));
+    QTest::newRow("tief unten: nach oben eingepasst")
+        << QRect(QPoint(100, 600), Fenster) << fullHd << std::optional(QPoint(772, 1040 - 748));
+    QTest::newRow("Leiste links: links nur ab ihr")
+        << QRect(QPoint(900, 0), Fenster) << QRect(48, 0, 1600, 1040)
+        << std::optional(QPoint(900 - 768, 0));
+    QTest::newRow("Leiste links verdeckt den linken Platz: keiner")
+        << QRect(QPoint(800, 0), Fenster) << QRect(48, 0, 1600, 1040) << std::optional<QPoint>();
+    QTest::newRow("1024 x 768: weder rechts noch links, wie bisher")
+        << QRect(Start, Fenster) << QRect(0, 0, 1024, 768) << std::optional<QPoint>();
+    QTest::newRow("zu hoch für den Bildschirm: keiner")
+        << QRect(Start, Fenster) << QRect(0, 0, 1920, 700) << std::optional<QPoint>();
+    QTest::newRow("zweiter Bildschirm rechts: in seinem Arbeitsbereich")
+        << QRect(QPoint(1920 + 50, 40), Fenster) << QRect(1920, 0, 1920, 1040)
+        << std::optional(QPoint(1920 + 50 + 672, 40));
+}
+
+void TTestFensterplatz::nebenfenster() {
+    QFETCH(QRect, haupt);
+    QFETCH(QRect, arbeitsbereich);
+    QFETCH(std::optional<QPoint>, erwartet);
+    QCOMPARE(NebenfensterPlatz(haupt, QSize(768, 748), arbeitsbereich), erwartet);
 }
 
 QTEST_APPLESS_MAIN(TTestFensterplatz)
