@@ -177,9 +177,16 @@ std::optional<double> AnteilNachTagen(const TDurchbruchKurve& kurve, double tage
 
 // What every place that shows these curves says of them.
 inline constexpr const char* DurchbruchGrenzen =
-    "Modell des konstanten Musters mit Oberflächendiffusion: ein Stoff, gleichbleibender "
-    "Zulauf, Freundlich-Isotherme; Gemische nur über die verminderte Konstante des zuerst "
-    "durchbrechenden Stoffs. Die Zeiten hängen an den Korrelationen und am gewählten SPDFR. "
-    "Fouling: wenige Wässer mit je einer Kohle, über ein Jahr hinaus nicht belegt, Pestizide "
-    "pauschal mit 5 % der Kapazität; mit Fouling kommt der 5-%-Durchbruch 15 bis 21 % früher "
-    "als berechnet.";
+    "Modell des konstanten Musters mit Oberflächendiffusion allein: ein Stoff, gleichbleibender "
+    "Zulauf (±10 bis 30 %), Freundlich-Isotherme; Gemische nur über die "
+    "verminderte Konstante des zuerst durchbrechenden Stoffs (ohne seine Überhöhung), die "
+    "übrigen Kurven gelten für den Stoff allein. Gültig ist die Kurve, wenn das Bett lang genug "
+    "für das konstante Muster ist (St ≥ St_min); bis St_10 auf etwa ±10 %, darunter nur grobe "
+    "Anhaltswerte. Tabellen für 1/n von 0,05 bis 0,90 und Biot-Zahlen ab 0,5: außerhalb keine "
+    "Kurve. Die Zeiten hängen an den Korrelationen (Film: Re < 20000, 0,7 < Sc < 10000; "
+    "Diffusion: verdünnte Nichtelektrolyte in Wasser) und am gewählten SPDFR; gegen das "
+    "Porendiffusionsmodell t50 auf 0,1 %, t5 auf 1 %. Fouling: fünf Wässer mit je einer Kohle, "
+    "ohne angegebenen Zeitbereich, über ein Jahr hinaus nicht belegt (für Trichlorethen fiele "
+    "die Kapazität nach 385 bis 673 Tagen auf null); Pestizide pauschal mit 5 % der Kapazität, "
+    "MTBE ohne Stoffklasse; mit Fouling kommt der 5-%-Durchbruch 15 bis 21 % früher als "
+    "berechnet.";

@@ -1,8 +1,11 @@
 #include "KurvenFenster.h"
 
+#include "Bildschirm.h"
 #include "Csv.h"
+#include "DurchbruchStoffe.h"
 #include "Ergebnisse.h"
 #include "FallDurchbruch.h"
+#include "Fensterplatz.h"
 #include "KurvenBild.h"
 #include "SicheresSchreiben.h"
 #include "TessavoAktivkohleBeladungU1.h"
@@ -43,9 +46,16 @@ std::optional<double> Tage(const std::optional<TDurchbruchPunkt>& punkt) {
 void TKurvenFlaeche::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.fillRect(rect(), Qt::white);
+    const QFontMetricsF m(font());
+    if (Fronten)
+        KurvenSpielen(maler, FrontenZeichnen(
+                                 *Fronten, size(),
+                                 [&m](const QString& text) {
+                                     return QSizeF(m.horizontalAdvance(text), m.height());
+                                 },
+                                 Trenner));
     if (!Ergebnis)
         return;
-    const QFontMetricsF m(font());
     KurvenSpielen(maler, KurvenZeichnen(
                              *Ergebnis,
                              ZielAnteil && Konzentration && ZielZulauf
@@ -127,6 +137,26 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
     });
 }
 
+void TFormKurven::setVisible(bool visible) {
+    if (visible && !isVisible() && !m_Platziert)
+        NebenHauptfensterPlatzieren();
+    QMainWindow::setVisible(visible);
+}
+
+void TFormKurven::NebenHauptfensterPlatzieren() {
+    // The first time in a session: right of the main window where its screen has room, else
+    // left of it, else where the window system puts it. The frame is not there before the
+    // window is shown: it is taken to be the main window's.
+    m_Platziert = true;
+    const std::optional<QRect> bereich = ArbeitsbereichVon(*m_Hauptfenster);
+    if (!bereich)
+        return;
+    const QRect haupt = m_Hauptfenster->frameGeometry();
+    const QSize aussen = size() + (haupt.size() - m_Hauptfenster->size());
+    if (const auto platz = NebenfensterPlatz(haupt, aussen, *bereich))
+        move(*platz);
+}
+
 void TFormKurven::showEvent(QShowEvent* event) {
     Aktualisieren();
     QMainWindow::showEvent(event);
@@ -136,14 +166,16 @@ void TFormKurven::Aktualisieren() {
     const QString trenner = QString::fromStdString(m_Hauptfenster->Dezimaltrenner());
     Bild->Trenner = trenner;
     Bild->Ergebnis.reset();
+    Bild->Fronten.reset();
     Bild->ZielAnteil.reset();
     Bild->ZielZulauf.reset();
     Tabelle->clear();
     Tabelle->setRowCount(0);
     const TListe liste = m_Hauptfenster->ListeInGebrauch();
+    Achse->setEnabled(IstWasser(liste));
+    Hochachse->setEnabled(IstWasser(liste));
     if (!IstWasser(liste)) {
-        Satz->setText(u"Für Luft gilt das Gleichgewichtsmodell (tiefe Betten): die Fronten zeigt "
-                      u"das Fenster „Durchbruchsreihenfolge“."_s);
+        FrontenZeigen();
         Bild->update();
         return;
     }
@@ -233,8 +265,43 @@ void TFormKurven::Aktualisieren() {
             QString::fromStdString(gleichgewicht->Stoffe.front().Name),
             Zahl(gleichgewicht->Stoffe.front().Tage, trenner));
     satz += QString::fromUtf16(KurvenUnterschied);
+    if (!ergebnis->OhneMolvolumen.empty())
+        satz += u' ' + QString::fromStdString(OhneMolvolumenText(ergebnis->OhneMolvolumen));
     Satz->setText(satz);
     Bild->update();
+}
+
+void TFormKurven::FrontenZeigen() {
+    // In the deep beds of air filters the front keeps almost no width: the sharp fronts of the
+    // breakthrough order are the curves, C/C0 stepping from 0 to 1 at each substance's day.
+    const QString trenner = Bild->Trenner;
+    QString satz = u"Für Luft gilt das Gleichgewichtsmodell (tiefe Betten): gezeigt sind die "
+                   u"scharfen Fronten der Durchbruchsreihenfolge, ohne Stofftransport."_s;
+    const auto reihenfolge = KonkurrenzDesDurchlaufs(*m_Hauptfenster);
+    if (!reihenfolge || reihenfolge->Stoffe.empty()) {
+        Satz->setText(satz + u" Für diesen Durchlauf gibt es keine Fronten."_s);
+        return;
+    }
+    Bild->Fronten = reihenfolge;
+    const QStringList koepfe = {u"Stoff"_s, u"Kurve"_s, u"Durchbruch [Tage]"_s,
+                                u"Zulauf [mg/m³]"_s};
+    Tabelle->setColumnCount(static_cast<int>(koepfe.size()));
+    Tabelle->setHorizontalHeaderLabels(koepfe);
+    Tabelle->setRowCount(static_cast<int>(reihenfolge->Stoffe.size()));
+    for (int zeile = 0; const TKonkurrenzStoff& stoff : reihenfolge->Stoffe) {
+        const QStringList texte = {QString::fromStdString(stoff.Name), u"Gleichgewichtsfront"_s,
+                                   Zahl(stoff.Tage, trenner), Zahl(stoff.Konzentration, trenner)};
+        for (int s = 0; s < texte.size(); ++s)
+            Tabelle->setItem(zeile, s, new QTableWidgetItem(texte[s]));
+        ++zeile;
+    }
+    Tabelle->resizeColumnsToContents();
+    const TKonkurrenzStoff& erster = reihenfolge->Stoffe.front();
+    satz += u" Zuerst bricht %1 nach %2 Tagen durch; Standzeit im Hauptfenster: %3 Tage (jeder "
+            u"Stoff für sich, summiert)."_s.arg(QString::fromStdString(erster.Name),
+                                                Zahl(erster.Tage, trenner),
+                                                m_Hauptfenster->EditStandzeit->text());
+    Satz->setText(satz);
 }
 
 QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis) {

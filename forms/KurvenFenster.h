@@ -20,6 +20,8 @@ class TKurvenFlaeche : public QWidget {
 public:
     explicit TKurvenFlaeche(QWidget* parent) : QWidget(parent) {}
     std::optional<TDurchbruchErgebnis> Ergebnis;
+    // For air: the breakthrough order's sharp fronts, drawn in place of curves.
+    std::optional<TKonkurrenzErgebnis> Fronten;
     std::optional<double> ZielAnteil;
     bool Bettvolumen = false;
     bool Konzentration = false;       // the vertical axis in µg/l instead of C/C0
@@ -44,11 +46,17 @@ public:
     QLabel* Satz = nullptr;
     QLabel* Grenzen = nullptr;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void NebenHauptfensterPlatzieren();
+    void FrontenZeigen();
+
     TForm1* m_Hauptfenster;
+    bool m_Platziert = false; // placed beside the main window once; the user's place from then
 };
 
 // The curves as CSV in the German dialect (";" between fields, decimal comma): per point the

@@ -75,6 +75,63 @@ std::vector<double> Teilstriche(double hoechstes, int hoechstens) {
     return striche;
 }
 
+namespace {
+
+// The box of the chart inside the axes and the scale of both axes.
+struct TRahmen {
+    double Links = 0.0, Rechts = 0.0, Oben = 0.0, Unten = 0.0;
+    double XMax = 1.0, YMax = 1.0;
+    double Zeile = 0.0; // height of a line of text
+    double px(double x) const { return Links + (Rechts - Links) * x / XMax; }
+    double py(double y) const { return Unten - (Unten - Oben) * y / YMax; }
+};
+
+// Axes with ticks and labels for x from 0 to at least `hoechstesX` and the given y ticks;
+// nothing (and no steps) when the box is too small for a chart.
+std::optional<TRahmen> Achsen(TKurvenZeichnung& z, double hoechstesX,
+                              const std::vector<double>& yStriche, const QString& xTitel,
+                              const QString& yTitel, QSizeF groesse, const TKurvenMessen& messen,
+                              const QString& trenner) {
+    const std::vector<double> xStriche = Teilstriche(hoechstesX, 6);
+    TRahmen r;
+    r.YMax = yStriche.back();
+    r.XMax = xStriche.back();
+    double linksRand = 0.0;
+    for (const double y : yStriche)
+        linksRand = std::max(linksRand, messen(Zahltext(y, trenner)).width());
+    r.Zeile = messen(u"0"_s).height();
+    r.Links = linksRand + 8.0;
+    // The axis title stands on the first line; the top tick label, centred on its tick, below it.
+    r.Oben = 1.5 * r.Zeile + 6.0;
+    r.Rechts = groesse.width() - messen(Zahltext(xStriche.back(), trenner)).width() / 2 - 4;
+    r.Unten = groesse.height() - 2 * r.Zeile - 8.0;
+    if (r.Rechts <= r.Links + 20 || r.Unten <= r.Oben + 20)
+        return std::nullopt;
+
+    z.push_back(Linie(QPointF(r.Links, r.Oben), QPointF(r.Links, r.Unten)));
+    z.push_back(Linie(QPointF(r.Links, r.Unten), QPointF(r.Rechts, r.Unten)));
+    for (const double x : xStriche) {
+        const QString text = Zahltext(x, trenner);
+        const QSizeF m = messen(text);
+        z.push_back(Linie(QPointF(r.px(x), r.Unten), QPointF(r.px(x), r.Unten + 4)));
+        z.push_back(Text(QPointF(r.px(x) - m.width() / 2, r.Unten + 5), text));
+    }
+    for (const double y : yStriche) {
+        const QString text = Zahltext(y, trenner);
+        const QSizeF m = messen(text);
+        z.push_back(Linie(QPointF(r.Links - 4, r.py(y)), QPointF(r.Links, r.py(y))));
+        z.push_back(Text(QPointF(r.Links - 6 - m.width(), r.py(y) - m.height() / 2), text));
+    }
+    z.push_back(Text(
+        QPointF((r.Links + r.Rechts - messen(xTitel).width()) / 2, r.Unten + 6 + r.Zeile), xTitel));
+    z.push_back(Text(QPointF(2, 2), yTitel));
+    return r;
+}
+
+const std::vector<double> AnteilStriche{0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
+
+} // namespace
+
 TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
                                 std::optional<double> zielAnteil, QSizeF groesse,
                                 const TKurvenMessen& messen, const QString& trenner,
@@ -84,64 +141,29 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
     for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
         for (const TKurvenPunkt& punkt : kurve.Kurve)
             hoechstes = std::max(hoechstes, XWert(punkt, bettvolumen));
-    const std::vector<double> xStriche = Teilstriche(hoechstes, 6);
     // C/C0 from 0 to 1, or the concentration up to the highest inlet.
     double hoechsterZulauf = 0.0;
     for (const TDurchbruchKurve& kurve : ergebnis.Stoffe)
         if (!kurve.Kurve.empty())
             hoechsterZulauf = std::max(hoechsterZulauf, kurve.Konzentration);
-    const std::vector<double> yStriche = konzentration
-                                             ? Teilstriche(hoechsterZulauf, 5)
-                                             : std::vector<double>{0.0, 0.2, 0.4, 0.6, 0.8, 1.0};
-    const double yMax = yStriche.back();
-
-    double linksRand = 0.0;
-    for (const double y : yStriche)
-        linksRand = std::max(linksRand, messen(Zahltext(y, trenner)).width());
-    const double zeile = messen(u"0"_s).height();
-    const QString yTitel = konzentration ? u"C [µg/l]"_s : u"C/C0"_s;
-    const QString xTitel = bettvolumen ? u"Bettvolumen"_s : u"Tage"_s;
-    const double links = linksRand + 8.0;
-    // The axis title stands on the first line; the top tick label, centred on its tick, below it.
-    const double oben = 1.5 * zeile + 6.0;
-    const double rechts =
-        groesse.width() - messen(Zahltext(xStriche.back(), trenner)).width() / 2 - 4;
-    const double unten = groesse.height() - 2 * zeile - 8.0;
-    if (rechts <= links + 20 || unten <= oben + 20)
+    const auto rahmen =
+        Achsen(z, hoechstes, konzentration ? Teilstriche(hoechsterZulauf, 5) : AnteilStriche,
+               bettvolumen ? u"Bettvolumen"_s : u"Tage"_s,
+               konzentration ? u"C [µg/l]"_s : u"C/C0"_s, groesse, messen, trenner);
+    if (!rahmen)
         return z;
-    const double xMax = xStriche.back();
-    const auto px = [&](double x) { return links + (rechts - links) * x / xMax; };
-    const auto py = [&](double y) { return unten - (unten - oben) * y / yMax; };
+    const TRahmen& r = *rahmen;
 
-    // Axes, ticks and their labels.
-    z.push_back(Linie(QPointF(links, oben), QPointF(links, unten)));
-    z.push_back(Linie(QPointF(links, unten), QPointF(rechts, unten)));
-    for (const double x : xStriche) {
-        const QString text = Zahltext(x, trenner);
-        const QSizeF m = messen(text);
-        z.push_back(Linie(QPointF(px(x), unten), QPointF(px(x), unten + 4)));
-        z.push_back(Text(QPointF(px(x) - m.width() / 2, unten + 5), text));
-    }
-    for (const double y : yStriche) {
-        const QString text = Zahltext(y, trenner);
-        const QSizeF m = messen(text);
-        z.push_back(Linie(QPointF(links - 4, py(y)), QPointF(links, py(y))));
-        z.push_back(Text(QPointF(links - 6 - m.width(), py(y) - m.height() / 2), text));
-    }
-    z.push_back(
-        Text(QPointF((links + rechts - messen(xTitel).width()) / 2, unten + 6 + zeile), xTitel));
-    z.push_back(Text(QPointF(2, 2), yTitel));
-
-    if (zielAnteil && *zielAnteil > 0.0 && *zielAnteil < yMax) {
-        z.push_back(
-            Linie(QPointF(links, py(*zielAnteil)), QPointF(rechts, py(*zielAnteil)), -1, true));
+    if (zielAnteil && *zielAnteil > 0.0 && *zielAnteil < r.YMax) {
+        z.push_back(Linie(QPointF(r.Links, r.py(*zielAnteil)), QPointF(r.Rechts, r.py(*zielAnteil)),
+                          -1, true));
         const QString text = u"Zielwert"_s;
         z.push_back(
-            Text(QPointF(rechts - messen(text).width(), py(*zielAnteil) - zeile - 1), text));
+            Text(QPointF(r.Rechts - messen(text).width(), r.py(*zielAnteil) - r.Zeile - 1), text));
     }
 
     // The curves, their marks and the legend.
-    double legendeY = oben;
+    double legendeY = r.Oben;
     int nummer = 0;
     for (const TDurchbruchKurve& kurve : ergebnis.Stoffe) {
         if (kurve.Kurve.empty())
@@ -151,20 +173,55 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
         linie.Art = TKurvenSchritt::TArt::Polylinie;
         linie.Kurve = nummer;
         for (const TKurvenPunkt& punkt : kurve.Kurve)
-            linie.Punkte.append(QPointF(px(XWert(punkt, bettvolumen)), py(punkt.Anteil * faktor)));
+            linie.Punkte.append(
+                QPointF(r.px(XWert(punkt, bettvolumen)), r.py(punkt.Anteil * faktor)));
         z.push_back(linie);
         for (const auto* punkt : {&kurve.P5, &kurve.P50, &kurve.P95})
             if (const auto x = XWert(*punkt, bettvolumen)) {
                 TKurvenSchritt marke;
                 marke.Art = TKurvenSchritt::TArt::Marke;
-                marke.Punkt = QPointF(px(*x), py((*punkt)->Anteil * faktor));
+                marke.Punkt = QPointF(r.px(*x), r.py((*punkt)->Anteil * faktor));
                 marke.Kurve = nummer;
                 z.push_back(marke);
             }
         const QString text = QString::fromStdString(kurve.Name) +
                              (kurve.Gemisch ? u" (im Gemisch)"_s : u" (allein)"_s);
-        z.push_back(Text(QPointF(links + 10, legendeY), text, nummer));
-        legendeY += zeile + 2;
+        z.push_back(Text(QPointF(r.Links + 10, legendeY), text, nummer));
+        legendeY += r.Zeile + 2;
+        ++nummer;
+    }
+    return z;
+}
+
+TKurvenZeichnung FrontenZeichnen(const TKonkurrenzErgebnis& reihenfolge, QSizeF groesse,
+                                 const TKurvenMessen& messen, const QString& trenner) {
+    TKurvenZeichnung z;
+    double spaeteste = 0.0;
+    for (const TKonkurrenzStoff& stoff : reihenfolge.Stoffe)
+        if (std::isfinite(stoff.Tage))
+            spaeteste = std::max(spaeteste, stoff.Tage);
+    // Room right of the last front, so that its step shows as one.
+    const auto rahmen =
+        Achsen(z, 1.1 * spaeteste, AnteilStriche, u"Tage"_s, u"C/C0"_s, groesse, messen, trenner);
+    if (!rahmen)
+        return z;
+    const TRahmen& r = *rahmen;
+    double legendeY = r.Oben;
+    int nummer = 0;
+    for (const TKonkurrenzStoff& stoff : reihenfolge.Stoffe) {
+        if (!std::isfinite(stoff.Tage) || stoff.Tage < 0.0)
+            continue;
+        // Nothing leaves the bed before the front, the whole inlet after it.
+        TKurvenSchritt stufe;
+        stufe.Art = TKurvenSchritt::TArt::Polylinie;
+        stufe.Kurve = nummer;
+        stufe.Punkte =
+            QPolygonF{{QPointF(r.px(0.0), r.py(0.0)), QPointF(r.px(stoff.Tage), r.py(0.0)),
+                       QPointF(r.px(stoff.Tage), r.py(1.0)), QPointF(r.px(r.XMax), r.py(1.0))}};
+        z.push_back(stufe);
+        z.push_back(Text(QPointF(r.Links + 10, legendeY),
+                         QString::fromStdString(stoff.Name) + u" (Gleichgewicht)"_s, nummer));
+        legendeY += r.Zeile + 2;
         ++nummer;
     }
     return z;

@@ -41,6 +41,11 @@ TKurvenZeichnung KurvenZeichnen(const TDurchbruchErgebnis& ergebnis,
                                 const TKurvenMessen& messen, const QString& trenner,
                                 bool bettvolumen, bool konzentration = false);
 
+// The equilibrium fronts of the breakthrough order (deep beds, no mass transfer, as for air):
+// per substance a step of C/C0 from 0 to 1 at the day its front leaves the bed, against days.
+TKurvenZeichnung FrontenZeichnen(const TKonkurrenzErgebnis& reihenfolge, QSizeF groesse,
+                                 const TKurvenMessen& messen, const QString& trenner);
+
 // Draws the steps with the painter's current font; lines and marks `staerke` times as heavy.
 void KurvenSpielen(QPainter& maler, const TKurvenZeichnung& zeichnung, double staerke = 1.0);
 

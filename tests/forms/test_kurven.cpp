@@ -10,6 +10,7 @@
 #include "TessavoAktivkohleBeladungU1.h"
 #include "U1MenuAuslegungsbericht.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -19,6 +20,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -152,6 +155,82 @@ private slots:
                     .empty());
     }
 
+    // The equilibrium fronts for air: one step per substance, from 0 up to 1 at its day, in
+    // proportion to the last tick of the day axis; none for a front without a finite day.
+    void fronten_data() {
+        QTest::addColumn<std::vector<double>>("tage");
+        QTest::addColumn<double>("letzterStrich");
+        QTest::newRow("zwei Stoffe") << std::vector<double>{80.0, 123.5} << 150.0;
+        QTest::newRow("ein Stoff") << std::vector<double>{9.0} << 10.0;
+        QTest::newRow("gleicher Tag") << std::vector<double>{400.0, 400.0} << 500.0;
+        QTest::newRow("keiner endlich") << std::vector<double>{qInf()} << 1.0;
+        QTest::newRow("keine Front") << std::vector<double>{} << 1.0;
+    }
+    void fronten() {
+        QFETCH(std::vector<double>, tage);
+        QFETCH(double, letzterStrich);
+        TKonkurrenzErgebnis reihenfolge;
+        for (std::size_t i = 0; i < tage.size(); ++i)
+            reihenfolge.Stoffe.push_back(
+                {.Name = "Stoff " + std::to_string(i + 1), .Konzentration = 50, .Tage = tage[i]});
+        const QSizeF groesse(600, 360);
+        const TKurvenZeichnung z = FrontenZeichnen(reihenfolge, groesse, &Messen, u","_s);
+        QStringList texte;
+        std::vector<QPolygonF> stufen;
+        for (const TKurvenSchritt& s : z) {
+            if (s.Art == TKurvenSchritt::TArt::Polylinie) {
+                QCOMPARE(s.Kurve, static_cast<int>(stufen.size()));
+                stufen.push_back(s.Punkte);
+            }
+            if (s.Art == TKurvenSchritt::TArt::Text) {
+                texte.append(s.Text);
+                QVERIFY(QRectF(QPointF(0, 0), groesse).contains(QRectF(s.Punkt, Messen(s.Text))));
+            }
+            QVERIFY(s.Art != TKurvenSchritt::TArt::Marke);
+        }
+        QVERIFY(texte.contains(u"Tage"_s));
+        QVERIFY(texte.contains(u"C/C0"_s));
+        QVERIFY(texte.contains(QString::number(letzterStrich)));
+        const std::size_t endlich = static_cast<std::size_t>(
+            std::count_if(tage.begin(), tage.end(), [](double t) { return std::isfinite(t); }));
+        QCOMPARE(stufen.size(), endlich);
+        for (std::size_t i = 0; i < stufen.size(); ++i) {
+            const QPolygonF& p = stufen[i];
+            QCOMPARE(p.size(), 4);
+            // Flat at 0 from day 0, up at the front, flat at 1 to the axis' end.
+            QCOMPARE(p[0].y(), p[1].y());
+            QCOMPARE(p[1].x(), p[2].x());
+            QCOMPARE(p[2].y(), p[3].y());
+            QVERIFY(p[2].y() < p[1].y() - 100);
+            const double anteil = (p[1].x() - p[0].x()) / (p[3].x() - p[0].x());
+            QVERIFY2(qAbs(anteil - tage[i] / letzterStrich) < 1e-9,
+                     qPrintable(u"%1 statt %2"_s.arg(anteil).arg(tage[i] / letzterStrich)));
+            QVERIFY(texte.contains(u"Stoff %1 (Gleichgewicht)"_s.arg(i + 1)));
+        }
+    }
+
+    // What the window says of the model's limits, whatever case it shows.
+    void grenzen_data() {
+        QTest::addColumn<QString>("teil");
+        QTest::newRow("ein Stoff, Freundlich") << u"ein Stoff, gleichbleibender Zulauf"_s;
+        QTest::newRow("Gemische") << u"Gemische nur über die verminderte Konstante"_s;
+        QTest::newRow("konstantes Muster") << u"(St ≥ St_min)"_s;
+        QTest::newRow("Bett zu kurz") << u"darunter nur grobe Anhaltswerte"_s;
+        QTest::newRow("Tabellenbereich") << u"1/n von 0,05 bis 0,90 und Biot-Zahlen ab 0,5"_s;
+        QTest::newRow("Filmkorrelation") << u"Re < 20000, 0,7 < Sc < 10000"_s;
+        QTest::newRow("SPDFR") << u"am gewählten SPDFR"_s;
+        QTest::newRow("Fouling ein Jahr") << u"über ein Jahr hinaus nicht belegt"_s;
+        QTest::newRow("Fouling optimistisch") << u"5-%-Durchbruch 15 bis 21 % früher"_s;
+        QTest::newRow("Pestizide") << u"Pestizide pauschal mit 5 %"_s;
+    }
+    void grenzen() {
+        QFETCH(QString, teil);
+        TMeldungsProtokoll boxen;
+        TForm1 fenster(&boxen);
+        TFormKurven kurven(&fenster);
+        QVERIFY2(kurven.Grenzen->text().contains(teil), qPrintable(kurven.Grenzen->text()));
+    }
+
     void exportieren_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("anfang"); // empty: refused
@@ -241,12 +320,23 @@ private slots:
         fenster.BitBtnBerechnen->click();
         QVERIFY(kurven->Tabelle->item(0, 3)->text() != t5);
 
-        // Air: the equilibrium model applies.
+        // Air: the equilibrium model applies; its fronts are drawn and listed with their days.
         TFall luft;
+        luft.Konzentrationen = {{"Benzol", 50}, {"Toluol", 20}};
         QCOMPARE(FallSchreiben(ordner.filePath(u"luft.aktivkohle"_s), luft), std::nullopt);
         QVERIFY(fenster.FallOeffnen(ordner.filePath(u"luft.aktivkohle"_s)));
         QVERIFY(kurven->Satz->text().startsWith(u"Für Luft gilt das Gleichgewichtsmodell"_s));
-        QCOMPARE(kurven->Tabelle->rowCount(), 0);
+        const auto reihenfolge = KonkurrenzDesDurchlaufs(fenster);
+        QVERIFY(reihenfolge && reihenfolge->Stoffe.size() == 2);
+        QVERIFY(kurven->Bild->Fronten && !kurven->Bild->Ergebnis);
+        QCOMPARE(kurven->Tabelle->rowCount(), 2);
+        const QString trenner = QString::fromStdString(fenster.Dezimaltrenner());
+        for (int zeile = 0; zeile < 2; ++zeile) {
+            const TKonkurrenzStoff& stoff = reihenfolge->Stoffe[static_cast<std::size_t>(zeile)];
+            QCOMPARE(kurven->Tabelle->item(zeile, 0)->text(), QString::fromStdString(stoff.Name));
+            QCOMPARE(kurven->Tabelle->item(zeile, 2)->text(), KurvenZahl(stoff.Tage, trenner));
+        }
+        QVERIFY(!kurven->Achse->isEnabled());
         const auto luftBericht = AuslegungsDatenDesFensters(fenster);
         QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
         QVERIFY(!std::get<TAuslegungsDaten>(luftBericht).Kurven);
