@@ -1,6 +1,7 @@
 // From a keystroke in the main window to the updated window "Durchbruchskurven": the pass, the
 // curves of every substance, the table and the chart painted, for one substance and for every
-// substance of the list "CKW + BTX".
+// substance of the list "CKW + BTX"; and for every substance of the air list, whose window
+// shows the breakthrough order's fronts.
 
 #include "DurchbruchBeispiel.h"
 #include "ErgebnisTabelle.h"
@@ -17,13 +18,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void Tastendruck(benchmark::State& state, bool alleStoffe) {
+void Tastendruck(benchmark::State& state, bool alleStoffe, bool luft = false) {
     TStilleMeldungen meldungen;
     TForm1 fenster(&meldungen);
     if (!FensterZeigen(state, fenster))
         return;
-    fenster.RadioButtonWasser->click();
-    fenster.RadioButtonCKWBTX->click();
+    if (luft) {
+        fenster.RadioButtonLuft->click();
+    } else {
+        fenster.RadioButtonWasser->click();
+        fenster.RadioButtonCKWBTX->click();
+    }
     fenster.EditVolumenstrom->setText(u"50"_s);
     fenster.EditAKInhalt->setText(u"5000"_s);
     QTableWidget* tabelle = fenster.StringGrid1;
@@ -56,6 +61,7 @@ void Tastendruck(benchmark::State& state, bool alleStoffe) {
 
 BENCHMARK_CAPTURE(Tastendruck, ein_Stoff, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Tastendruck, alle_Stoffe_CKW_BTX, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Tastendruck, alle_Stoffe_Luft_Fronten, true, true)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     return FensterBenchmarksAusfuehren(argc, argv);

@@ -337,6 +337,7 @@ private slots:
             QCOMPARE(kurven->Tabelle->item(zeile, 2)->text(), KurvenZahl(stoff.Tage, trenner));
         }
         QVERIFY(!kurven->Achse->isEnabled());
+        QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
         const auto luftBericht = AuslegungsDatenDesFensters(fenster);
         QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
         QVERIFY(!std::get<TAuslegungsDaten>(luftBericht).Kurven);
