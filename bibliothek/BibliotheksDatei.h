@@ -8,6 +8,8 @@
 //                "quelle": "...", "notiz": "..."}, ...],
 //    "listen": [{"name": "Gaswerk", "medium": "wasser", "stoffe": ["Benzol", ...]}, ...]}
 //
+// A water entry may name the class of its fouling fit for the breakthrough curves
+// ("foulingklasse": "aromatics"; the names in FoulingKlassen()).
 // Only name, medium, k and n are required in an entry; a list names built-in entries by their
 // names. Keys this program does not know are kept and written back. A file is taken whole or
 // not at all: one faulty entry makes it damaged, and every fault is named.
