@@ -7,6 +7,7 @@
 #include "FensterTest.h"
 #include "KurvenBild.h"
 #include "KurvenFenster.h"
+#include "ListenTabelle.h"
 #include "TessavoAktivkohleBeladungU1.h"
 #include "U1MenuAuslegungsbericht.h"
 
@@ -342,6 +343,63 @@ private slots:
         QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
         QVERIFY(!std::get<TAuslegungsDaten>(luftBericht).Kurven);
         QCOMPARE(boxen.Eintraege, QStringList());
+    }
+
+    // A case on an own list: the window and the design report take the own entry with its
+    // molar volume, and name the one without.
+    void eigeneStoffeOhneMolvolumen() {
+        TEigeneListe eigene;
+        eigene.Liste = {u"Kurven eigen"_s, TStoffMedium::Wasser, {u"Benzol"_s}, {}};
+        for (const auto& [name, molvolumen] : {std::pair{u"Eigen mit"_s, std::optional(119.0)},
+                                               {u"Eigen ohne"_s, std::optional<double>()}}) {
+            TStoff stoff;
+            stoff.Name = name;
+            stoff.Medium = TStoffMedium::Wasser;
+            stoff.K = 5.9587; // Toluol's constants
+            stoff.N = 0.15786;
+            stoff.Molmasse = 92.138;
+            stoff.Molvolumen = molvolumen;
+            stoff.Foulingklasse = u"aromatics"_s;
+            eigene.Stoffe.push_back(stoff);
+            eigene.Liste.Stoffe.append(name);
+        }
+        const auto zeile = ListeInTabelle(AlsBibliothek(eigene), eigene.Liste.Name);
+        QVERIFY(std::holds_alternative<TListe>(zeile));
+        TFall fall;
+        fall.Liste = std::get<TListe>(zeile);
+        fall.EigeneListe = eigene;
+        fall.Volumenstrom = 50;
+        fall.AKInhalt = 5000;
+        fall.Konzentrationen = {{"Benzol", 50}, {"Eigen mit", 30}, {"Eigen ohne", 30}};
+        fall.Durchbruch = KohleImFilter();
+        fall.Durchbruch->Fouling = TFoulingWasser::Karlsruhe;
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"eigen.aktivkohle"_s);
+        QCOMPARE(FallSchreiben(datei, fall), std::nullopt);
+
+        TMeldungsProtokoll boxen;
+        TForm1 fenster(&boxen);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(fenster.FallOeffnen(datei));
+        TFormKurven kurven(&fenster);
+        kurven.show();
+        QCOMPARE(kurven.Tabelle->rowCount(), 2);
+        QStringList namen;
+        for (int z = 0; z < 2; ++z) {
+            namen.append(kurven.Tabelle->item(z, 0)->text());
+            // Fouled by its class, not refused for want of one.
+            QVERIFY(kurven.Tabelle->item(z, 2)->text() != u"abgelehnt"_s);
+        }
+        namen.sort();
+        QCOMPARE(namen, QStringList({u"Benzol"_s, u"Eigen mit"_s}));
+        const QString hinweis = u"Ohne Molvolumen nicht in den Kurven: Eigen ohne."_s;
+        QVERIFY2(kurven.Satz->text().endsWith(hinweis), qPrintable(kurven.Satz->text()));
+        const auto bericht = AuslegungsDatenDesFensters(fenster);
+        QVERIFY(std::holds_alternative<TAuslegungsDaten>(bericht));
+        const auto& k = std::get<TAuslegungsDaten>(bericht).Kurven;
+        QVERIFY(k && k->Zeilen.size() == 2);
+        QVERIFY2(k->Satz.endsWith(hinweis), qPrintable(k->Satz));
     }
 };
 
