@@ -91,6 +91,7 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
                                        std::pair{u"Diagramm als PNG…"_s, u"PNG-Bild (*.png)"_s},
                                        std::pair{u"Diagramm als PDF…"_s, u"PDF (*.pdf)"_s}}) {
         auto* knopf = new QPushButton(text, mitte);
+        Exportknoepfe.append(knopf);
         zeile->addWidget(knopf);
         connect(knopf, &QPushButton::clicked, this, [this, filter] {
             if (!Bild->Ergebnis)
@@ -171,6 +172,9 @@ void TFormKurven::Aktualisieren() {
     Bild->ZielZulauf.reset();
     Tabelle->clear();
     Tabelle->setRowCount(0);
+    // Only curves are exported; for air, or without curves, the buttons rest.
+    for (QPushButton* knopf : Exportknoepfe)
+        knopf->setEnabled(false);
     const TListe liste = m_Hauptfenster->ListeInGebrauch();
     Achse->setEnabled(IstWasser(liste));
     Hochachse->setEnabled(IstWasser(liste));
@@ -268,6 +272,8 @@ void TFormKurven::Aktualisieren() {
     if (!ergebnis->OhneMolvolumen.empty())
         satz += u' ' + QString::fromStdString(OhneMolvolumenText(ergebnis->OhneMolvolumen));
     Satz->setText(satz);
+    for (QPushButton* knopf : Exportknoepfe)
+        knopf->setEnabled(true);
     Bild->update();
 }
 

@@ -7,12 +7,14 @@
 
 #include "DurchbruchGemisch.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QWidget>
 #include <optional>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class TForm1;
 
@@ -45,6 +47,7 @@ public:
     QTableWidget* Tabelle = nullptr;
     QLabel* Satz = nullptr;
     QLabel* Grenzen = nullptr;
+    QList<QPushButton*> Exportknoepfe; // CSV, PNG, PDF; enabled while there are curves
 
     void setVisible(bool visible) override;
 

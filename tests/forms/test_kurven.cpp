@@ -301,6 +301,9 @@ private slots:
         QVERIFY(kurven->Satz->text().contains(u"Standzeit im Hauptfenster"_s));
         QVERIFY(kurven->Grenzen->text().startsWith(u"Modell des konstanten Musters"_s));
         const QString t5 = kurven->Tabelle->item(0, 3)->text();
+        QCOMPARE(kurven->Exportknoepfe.size(), 3);
+        for (const QPushButton* knopf : kurven->Exportknoepfe)
+            QVERIFY(knopf->isEnabled());
         // The design report of the same case shows the same planning figure and 5 % time.
         {
             const auto bericht = AuslegungsDatenDesFensters(fenster);
@@ -338,6 +341,8 @@ private slots:
             QCOMPARE(kurven->Tabelle->item(zeile, 2)->text(), KurvenZahl(stoff.Tage, trenner));
         }
         QVERIFY(!kurven->Achse->isEnabled());
+        for (const QPushButton* knopf : kurven->Exportknoepfe)
+            QVERIFY(!knopf->isEnabled());
         QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
         const auto luftBericht = AuslegungsDatenDesFensters(fenster);
         QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
