@@ -31,10 +31,11 @@ QByteArray StoffeAlsCsv(const std::vector<const TStoff*>& stoffe, const TCsvDial
         TAusgabePuffer puffer(ausgabe);
         TCsvSchreiber schreiber(puffer, dialekt);
         schreiber.Anfang();
-        // The fouling class gets its column only where an entry has one, so a table of entries
-        // without it stays as it was before there were classes.
+        // The fouling class gets its column only where an own entry has one, so a table of
+        // entries without it (the built-in ones carry the class the curves give them) stays as
+        // it was before there were classes.
         const bool mitKlasse = std::any_of(stoffe.begin(), stoffe.end(), [](const TStoff* s) {
-            return !s->Foulingklasse.isEmpty();
+            return !s->Eingebaut && !s->Foulingklasse.isEmpty();
         });
         const auto gezeigt = [mitKlasse](const TFeldBeschreibung& feld) {
             return mitKlasse || feld.Feld != TStoffFeld::Foulingklasse;

@@ -1,4 +1,5 @@
 #include "BibliotheksBeispiele.h"
+#include "EingebauteStoffe.h"
 #include "StoffCsv.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,29 @@ TEST_P(TCsvDialekte, KopfUndZahlen) {
             csv,
             "name,medium,k,n,cas,formel,molmasse_g_mol,molvolumen_cm3_mol,c_min,"
             "c_max,temperatur_c,kohle,quelle,notiz\r\nEthylacetat,luft,1.25,0.35,,,,,,,,,,\r\n");
+}
+
+// The class column stands in the table only when an own entry has a class: the built-in
+// entries' classes alone leave the export as it was.
+TEST(StoffCsv, FoulingklasseNurMitEigenerKlasse) {
+    std::vector<const TStoff*> stoffe;
+    for (const TStoff& stoff : EingebauteStoffe())
+        stoffe.push_back(&stoff);
+    const auto kopf = [&stoffe] {
+        const QByteArray csv = StoffeAlsCsv(stoffe, TCsvDialekt::International());
+        return csv.left(csv.indexOf('\n'));
+    };
+    EXPECT_EQ(kopf(), "name,medium,k,n,cas,formel,molmasse_g_mol,molvolumen_cm3_mol,c_min,c_max,"
+                      "temperatur_c,kohle,quelle,notiz\r");
+    TStoff eigen = Eintrag(u"Eigen"_s);
+    stoffe.push_back(&eigen);
+    EXPECT_FALSE(kopf().contains("foulingklasse"));
+    eigen.Foulingklasse = u"PAH"_s;
+    EXPECT_TRUE(kopf().contains(",molvolumen_cm3_mol,foulingklasse,c_min,"));
+    // Then the built-in entries' classes are written too.
+    const QByteArray csv = StoffeAlsCsv(stoffe, TCsvDialekt::International());
+    EXPECT_TRUE(csv.contains("\r\nBenzol,wasser,") && csv.contains(",aromatics,"))
+        << csv.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Beide, TCsvDialekte, ::testing::Bool(),
