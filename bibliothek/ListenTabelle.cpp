@@ -138,12 +138,15 @@ TStoffbibliothek AlsBibliothek(const TEigeneListe& eigene) {
     return bibliothek;
 }
 
-QStringList AbweichendeStoffe(const TEigeneListe& eigene, const TStoffbibliothek& bibliothek) {
+QStringList AbweichendeStoffe(const TEigeneListe& eigene, const TStoffbibliothek& bibliothek,
+                              bool mitKurven) {
     QStringList namen;
     for (const TStoff& stoff : eigene.Stoffe) {
         const TStoff* hier = bibliothek.Stoff(stoff.Medium, stoff.Name);
         if (hier != nullptr && (hier->K != stoff.K || hier->N != stoff.N ||
-                                StoffMolmasse(*hier) != StoffMolmasse(stoff)))
+                                StoffMolmasse(*hier) != StoffMolmasse(stoff) ||
+                                (mitKurven && (hier->Molvolumen != stoff.Molvolumen ||
+                                               hier->Foulingklasse != stoff.Foulingklasse))))
             namen.append(stoff.Name);
     }
     return namen;

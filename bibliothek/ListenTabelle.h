@@ -49,5 +49,7 @@ std::optional<TEigeneListe> EigeneListeAus(const TStoffbibliothek& bibliothek, c
 TStoffbibliothek AlsBibliothek(const TEigeneListe& eigene);
 
 // The entries of `eigene` that `bibliothek` holds under the same name with other constants
-// (K, N or molar mass), by name.
-QStringList AbweichendeStoffe(const TEigeneListe& eigene, const TStoffbibliothek& bibliothek);
+// (K, N or molar mass; for a case with breakthrough curves also molar volume or fouling
+// class), by name.
+QStringList AbweichendeStoffe(const TEigeneListe& eigene, const TStoffbibliothek& bibliothek,
+                              bool mitKurven = false);

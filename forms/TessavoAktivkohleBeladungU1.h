@@ -302,7 +302,7 @@ private:
     void ListeWaehlen(TListe liste);
     QString FallDialogName() const;
     // Says once which own entries of a case the user's library holds with other constants.
-    void AbweichungenMelden(const TEigeneListe& eigene);
+    void AbweichungenMelden(const TEigeneListe& eigene, bool mitKurven);
 
     void TabellenSchriftgroesseFestlegen();
     bool LuftInGebrauch() const;

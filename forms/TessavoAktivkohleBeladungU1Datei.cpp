@@ -261,7 +261,7 @@ bool TForm1::FallOeffnen(const QString& datei) {
     FallAnwenden(std::get<TFall>(gelesen));
     m_Projekt = std::get<TFall>(gelesen).Projekt;
     if (const auto& eigene = std::get<TFall>(gelesen).EigeneListe)
-        AbweichungenMelden(*eigene);
+        AbweichungenMelden(*eigene, std::get<TFall>(gelesen).Durchbruch.has_value());
     const auto stand = FensterFall();
     m_FallStand = std::holds_alternative<TFall>(stand)
                       ? std::optional<TFall>(std::get<TFall>(stand))
@@ -390,9 +390,9 @@ bool TForm1::FallFreigeben() {
     return false;
 }
 
-void TForm1::AbweichungenMelden(const TEigeneListe& eigene) {
+void TForm1::AbweichungenMelden(const TEigeneListe& eigene, bool mitKurven) {
     TBibliotheksDatei datei(TBibliotheksDatei::StandardPfad());
-    const QStringList abweichend = AbweichendeStoffe(eigene, datei.Laden().Bibliothek);
+    const QStringList abweichend = AbweichendeStoffe(eigene, datei.Laden().Bibliothek, mitKurven);
     if (abweichend.isEmpty())
         return;
     m_Meldungen->Meldung(

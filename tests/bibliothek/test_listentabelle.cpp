@@ -73,6 +73,67 @@ TEST(ListenTabelle, JederEintragBringtSeineWerteUndMerkmaleMit) {
     EXPECT_EQ(z.Katalog[1].K, 0.7);
 }
 
+// What the breakthrough curves take from an own entry rides in its row; a change of it renews
+// the row, so that a window computes with the library's new value.
+TEST(ListenTabelle, MolvolumenUndFoulingklasseEigenerEintraege) {
+    InitStofflisten();
+    TStoffbibliothek b = Bibliothek();
+    TStoff stoff = Eigen(u"Mit Volumen"_s, TStoffMedium::Wasser, u"Labor"_s);
+    stoff.Molvolumen = 150.5;
+    stoff.Foulingklasse = u"PAH"_s;
+    ASSERT_TRUE(b.StoffSetzen(stoff).isEmpty());
+    const TStoffListe liste{u"Kurvenzeile"_s,
+                            TStoffMedium::Wasser,
+                            {u"Benzol"_s, u"Mit Volumen"_s, u"Mit Quelle"_s},
+                            {}};
+    ASSERT_TRUE(b.ListeSetzen(liste).isEmpty());
+    const TListe zeile = std::get<TListe>(ListeInTabelle(b, liste.Name));
+    const auto& katalog = ListenBeschreibung(zeile).Katalog;
+    // Built-in entries get theirs from the curves' own table, not from the row.
+    EXPECT_EQ(katalog[0].Molvolumen, 0.0);
+    EXPECT_EQ(katalog[1].Molvolumen, 150.5);
+    EXPECT_EQ(katalog[1].Klasse, TFoulingKlasse::PAK);
+    EXPECT_EQ(katalog[2].Molvolumen, 0.0);
+    EXPECT_EQ(katalog[2].Klasse, TFoulingKlasse::Keine);
+
+    stoff.Molvolumen = 160.0;
+    stoff.Foulingklasse = u"phenols"_s;
+    ASSERT_TRUE(b.StoffSetzen(stoff, stoff.Name).isEmpty());
+    EXPECT_EQ(std::get<TListe>(ListeInTabelle(b, liste.Name)), zeile);
+    EXPECT_EQ(ListenBeschreibung(zeile).Katalog[1].Molvolumen, 160.0);
+    EXPECT_EQ(ListenBeschreibung(zeile).Katalog[1].Klasse, TFoulingKlasse::Phenole);
+}
+
+// Opening a case on an own list names the entries this machine's library holds with other
+// values; molar volume and fouling class count only for a case with breakthrough curves.
+TEST(ListenTabelle, AbweichendeStoffe) {
+    struct TFall {
+        const char* Wofuer;
+        void (*Aendern)(TStoff&);
+        bool OhneKurven, MitKurven;
+    };
+    const TFall faelle[] = {
+        {"gleich", [](TStoff&) {}, false, false},
+        {"anderes K", [](TStoff& s) { s.K = 0.8; }, true, true},
+        {"andere Molmasse", [](TStoff& s) { s.Molmasse = 121.0; }, true, true},
+        {"anderes Molvolumen", [](TStoff& s) { s.Molvolumen = 99.0; }, false, true},
+        {"andere Foulingklasse", [](TStoff& s) { s.Foulingklasse = u"THM"_s; }, false, true},
+        {"andere Quelle", [](TStoff& s) { s.Quelle = u"anders"_s; }, false, false},
+    };
+    TStoff imFall = Eigen(u"Eigen"_s, TStoffMedium::Wasser, u"Labor"_s);
+    imFall.Molvolumen = 100.0;
+    const TEigeneListe eigene{{imFall}, {u"Fall"_s, TStoffMedium::Wasser, {u"Eigen"_s}, {}}};
+    for (const TFall& fall : faelle) {
+        SCOPED_TRACE(fall.Wofuer);
+        TStoff hier = imFall;
+        fall.Aendern(hier);
+        TStoffbibliothek b;
+        ASSERT_TRUE(b.StoffSetzen(hier).isEmpty());
+        EXPECT_EQ(AbweichendeStoffe(eigene, b, false).size(), fall.OhneKurven ? 1 : 0);
+        EXPECT_EQ(AbweichendeStoffe(eigene, b, true).size(), fall.MitKurven ? 1 : 0);
+    }
+}
+
 struct TAbgelehnt {
     const char* Wofuer;
     TStoffListe Liste;
