@@ -204,11 +204,8 @@ void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
     m_Felder[static_cast<int>(feld)] = text;
 }
 
-std::size_t TStapelFenster::Platz(int spalte, int zeile) const {
-    if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
-        spalte >= Spalten)
-        throw std::out_of_range("Zelle außerhalb der Tabelle");
-    return static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte);
+void TStapelFenster::ZelleAusserhalb() {
+    throw std::out_of_range("Zelle außerhalb der Tabelle");
 }
 
 std::string TStapelFenster::Zelle(int spalte, int zeile) const {
@@ -231,17 +228,26 @@ void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
 }
 
 void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {
-    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz) {
-        if (!m_Wartet[platz])
-            continue;
-        m_Tabelle[platz / Spalten][platz % Spalten] = ZellenText(m_Zahlen[platz], m_Trenner);
+    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz)
+        ZelleFormatieren(platz);
+}
+
+const std::string& TStapelFenster::ZelleFormatieren(std::size_t platz) const {
+    std::string& text = m_Tabelle[platz / Spalten][platz % Spalten];
+    if (m_Wartet[platz]) {
+        text = ZellenText(m_Zahlen[platz], m_Trenner);
         m_Wartet[platz] = 0;
     }
+    return text;
 }
 
 const std::vector<std::vector<std::string>>& TStapelFenster::Tabelle() const {
     ZahlenFormatieren(0, m_Tabelle.size());
     return m_Tabelle;
+}
+
+const std::string& TStapelFenster::Summe(int spalte) const {
+    return ZelleFormatieren(Platz(spalte, Zeilenzahl() - 1));
 }
 
 const std::vector<std::string>& TStapelFenster::Summenzeile() const {

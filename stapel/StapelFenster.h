@@ -45,6 +45,8 @@ public:
     // the sums row alone, and formatting every cell of every case would cost most of the run.
     const std::vector<std::vector<std::string>>& Tabelle() const;
     const std::vector<std::string>& Summenzeile() const;
+    // One cell of the sums row, formatting that cell alone.
+    const std::string& Summe(int spalte) const;
     const std::string& Feld(TFeld feld) const { return m_Felder[static_cast<int>(feld)]; }
     const std::string& PreisText() const { return m_Preis; }
     const std::string& Beschriftung() const { return m_Beschriftung; }
@@ -76,7 +78,17 @@ private:
     void ZuGrosseErgebnisseVerwerfen();
     // Turns the figures still waiting in rows [von, bis) into their texts.
     void ZahlenFormatieren(std::size_t von, std::size_t bis) const;
-    std::size_t Platz(int spalte, int zeile) const;
+    // The text of the cell at `platz`, made from its figure if that still waits.
+    const std::string& ZelleFormatieren(std::size_t platz) const;
+    // Inline: the pass reaches a cell through it over a hundred times per case.
+    std::size_t Platz(int spalte, int zeile) const {
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
+            spalte >= Tabellenform::Spalten)
+            ZelleAusserhalb();
+        return static_cast<std::size_t>(zeile) * Tabellenform::Spalten +
+               static_cast<std::size_t>(spalte);
+    }
+    [[noreturn]] static void ZelleAusserhalb();
 
     std::string m_Trenner;
     TListe m_Liste = TListe::Luft;
