@@ -3,6 +3,7 @@
 #include "FormatSignifikant.h"
 #include "Zahlen.h"
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -107,7 +108,6 @@ void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
 namespace {
 
 // Texts the pass writes into many cells, made once rather than for every cell.
-const std::string LeereZelle;
 const std::string NullText = "0";
 const std::string KeinWert = "-";
 
@@ -120,9 +120,7 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     double summeVerbrauch = 0.0;
 
     const int zeilen = fenster.Zeilenzahl();
-    for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
-        for (int spalte = SpalteFracht; spalte < Spalten; ++spalte)
-            fenster.SetzeZelle(spalte, zeile, LeereZelle);
+    fenster.RechenspaltenLeeren();
 
     double volumenstrom = 100.0;
     if (const auto gelesen = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner)) {
@@ -238,8 +236,16 @@ const TDurchlaufWerte& LetzterDurchlauf() {
 }
 
 std::string StandzeitBeschriftung(int akInhalt) {
-    return "Standzeit bis zum Durchbruch bei einem AK-Inhalt von " + std::to_string(akInhalt) +
-           " kg";
+    // Put together in one string: every pass of the batch program writes it.
+    constexpr std::string_view Anfang = "Standzeit bis zum Durchbruch bei einem AK-Inhalt von ";
+    char zahl[16];
+    const auto ende = std::to_chars(zahl, zahl + sizeof zahl, akInhalt).ptr;
+    std::string text;
+    text.reserve(Anfang.size() + 16);
+    text.append(Anfang);
+    text.append(zahl, ende);
+    text.append(" kg");
+    return text;
 }
 
 std::vector<std::string> ErsteZellenJeZeile(std::string_view text) {

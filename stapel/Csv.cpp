@@ -15,6 +15,8 @@ TCsvLeser::TCsvLeser(std::istream& eingabe, std::string_view vorlauf)
     std::copy(vorlauf.begin(), vorlauf.end(), m_Puffer.begin());
     m_Ende = vorlauf.size();
     DialektErkennen();
+    for (const char c : {m_Dialekt.Trenner, '"', '\n', '\r'})
+        m_Besonders[static_cast<unsigned char>(c)] = true;
 }
 
 bool TCsvLeser::Nachfuellen() {
@@ -165,12 +167,8 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
             }
             // Outside quotes: take the run of ordinary characters at once.
             std::size_t i = m_Pos;
-            while (i < m_Ende) {
-                const char c = m_Puffer[i];
-                if (c == trenner || c == '"' || c == '\n' || c == '\r')
-                    break;
+            while (i < m_Ende && !m_Besonders[static_cast<unsigned char>(m_Puffer[i])])
                 ++i;
-            }
             if (i > m_Pos) {
                 Anhaengen(*feld, m_Puffer.data() + m_Pos, i - m_Pos);
                 m_Pos = i;

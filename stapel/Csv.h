@@ -6,6 +6,7 @@
 // stream: they hold one record at a time, whatever the size of the table, and a record no more
 // than its bounds, whatever the input holds.
 
+#include <array>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -78,6 +79,9 @@ private:
     bool m_Eof = false;
     std::function<void()> m_VorDemLesen;
     TCsvDialekt m_Dialekt;
+    // The characters that end a run of a field's text outside quotes: the separator, the
+    // quote and the line breaks. One look-up per character of the input.
+    std::array<bool, 256> m_Besonders{};
     long m_Zeile = 0;
     long m_NaechsteZeile = 1;
     bool m_Offen = false;

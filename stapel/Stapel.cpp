@@ -408,7 +408,10 @@ using TW = const TStapelFenster*;
 
 // A result text of the window, "-" for a case that could not be computed.
 void Ergebnis(TW fenster, const std::string& (*text)(const TStapelFenster&), std::string& ziel) {
-    ziel.append(fenster ? text(*fenster) : std::string("-"));
+    if (fenster)
+        ziel.append(text(*fenster));
+    else
+        ziel.push_back('-');
 }
 
 const std::vector<TCsvSpalte>& AlleCsvSpalten() {

@@ -218,7 +218,20 @@ std::string TStapelFenster::Zelle(int spalte, int zeile) const {
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
     const std::size_t platz = Platz(spalte, zeile);
     m_Wartet[platz] = 0;
-    m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] = text;
+    std::string& zelle =
+        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    if (text.empty())
+        zelle.clear();
+    else
+        zelle = text;
+}
+
+void TStapelFenster::RechenspaltenLeeren() {
+    for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
+        for (std::size_t spalte = SpalteFracht; spalte < Spalten; ++spalte) {
+            m_Wartet[zeile * Spalten + spalte] = 0;
+            m_Tabelle[zeile][spalte].clear();
+        }
 }
 
 void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {

@@ -69,6 +69,7 @@ public:
     std::string Zelle(int spalte, int zeile) const override;
     void SetzeZelle(int spalte, int zeile, const std::string& text) override;
     void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) override;
+    void RechenspaltenLeeren() override;
     std::optional<double> Preis() const override { return m_PreisWert; }
     void Informationsdialog(const std::string& text) override;
     void Meldung(const std::string& text) override { m_Meldungen.push_back(text); }
