@@ -3,6 +3,7 @@
 #include "Dezimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,9 +54,12 @@ constexpr long double DirektSpielraum = 1e-9L;
 std::optional<TDezimal> DirektGerundet(long double betrag, int n) {
     if (n > DirektHoechstensStellen || !(betrag >= KleinsterBetrag && betrag < 1e18L))
         return std::nullopt;
-    // 10^(exponent - 1) <= betrag < 10^exponent, estimated from the binary exponent and then
-    // set right by the scaled value's range.
-    int exponent = static_cast<int>(std::floor(std::ilogb(betrag) * 0.30102999566398120)) + 1;
+    // 10^(exponent - 1) <= betrag < 10^exponent, estimated from the binary exponent of the
+    // nearest double (a normal one in this range, read from its bits) and then set right by the
+    // scaled value's range.
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(betrag));
+    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    int exponent = static_cast<int>(std::floor(zweierExponent * 0.30102999566398120)) + 1;
     const long double unten = ExakteZehnerpotenzen[n - 1];
     const long double oben = ExakteZehnerpotenzen[n];
     long double skaliert = 0.0L;
@@ -73,11 +77,13 @@ std::optional<TDezimal> DirektGerundet(long double betrag, int n) {
     }
     if (!(skaliert >= unten + DirektSpielraum && skaliert < oben - DirektSpielraum))
         return std::nullopt;
-    const long double ganz = std::floor(skaliert);
-    const long double rest = skaliert - ganz;
+    // Cut to a whole number (the value is positive): its fraction is exact.
+    auto ziffern = static_cast<std::uint64_t>(skaliert);
+    const long double rest = skaliert - static_cast<long double>(ziffern);
     if (std::fabs(rest - 0.5L) < DirektSpielraum)
         return std::nullopt;
-    auto ziffern = static_cast<std::uint64_t>(ganz) + (rest > 0.5L ? 1 : 0);
+    if (rest > 0.5L)
+        ++ziffern;
     if (ziffern == static_cast<std::uint64_t>(oben)) {
         // 9.96 to two digits: 10, one place higher.
         ziffern /= 10;
@@ -130,11 +136,12 @@ std::string FormatSignifikant(int n, long double wert, std::string_view dezimalt
     TDezimal zahl;
     if (betrag >= KleinsterBetrag)
         zahl = Gerundet(betrag, n);
-    const std::string vorzeichen = (wert < 0 && !zahl.Ziffern.empty()) ? "-" : "";
-    if (zahl.Exponent > GroessterFestkommaExponent)
-        return vorzeichen + Exponentform(zahl, n, dezimaltrenner);
-    const int nachkomma = std::max(n - zahl.Exponent, 0);
-    return vorzeichen + Festkomma(zahl, nachkomma, dezimaltrenner);
+    std::string text = zahl.Exponent > GroessterFestkommaExponent
+                           ? Exponentform(zahl, n, dezimaltrenner)
+                           : Festkomma(zahl, std::max(n - zahl.Exponent, 0), dezimaltrenner);
+    if (wert < 0 && !zahl.Ziffern.empty())
+        text.insert(text.begin(), '-');
+    return text;
 }
 
 std::string FormatPreis(double wert, std::string_view dezimaltrenner) {
