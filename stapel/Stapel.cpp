@@ -5,6 +5,7 @@
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
 #include "JsonSchluessel.h"
+#include "ListenStand.h"
 #include "StapelKurven.h"
 #include "Zahlen.h"
 
@@ -110,6 +111,31 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
     ergebnis.Fehler = "Unbekannte Liste " + Angefuehrt(listenName) + " für " +
                       MediumName(*gefunden) + ": " + erwartet + " erwartet";
     return ergebnis;
+}
+
+// The list of the line before, kept while a line names the same medium and list and the list
+// table stands as it was: most tables name one list on every line, and finding it compares
+// names without regard to case.
+const TListenErgebnis& ListeDerZeile(std::string_view medium, std::string_view listenName) {
+    struct TMerker {
+        std::string Medium;
+        std::string Liste;
+        std::size_t Listen = 0;
+        unsigned Stand = 0;
+        bool Gefuellt = false;
+        TListenErgebnis Ergebnis;
+    };
+    static TMerker merker;
+    if (!merker.Gefuellt || merker.Medium != medium || merker.Liste != listenName ||
+        merker.Listen != AlleListen.size() || merker.Stand != ListenStand()) {
+        merker.Ergebnis = ListeLesen(medium, listenName);
+        merker.Medium = medium;
+        merker.Liste = listenName;
+        merker.Listen = AlleListen.size();
+        merker.Stand = ListenStand();
+        merker.Gefuellt = true;
+    }
+    return merker.Ergebnis;
 }
 
 } // namespace
@@ -254,7 +280,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
         }
     }
 
-    const auto liste = ListeLesen(fall.Medium, fall.Liste);
+    const TListenErgebnis& liste = ListeDerZeile(fall.Medium, fall.Liste);
     if (!liste.Fehler.empty()) {
         fall.Meldungen.push_back(liste.Fehler);
         return;
