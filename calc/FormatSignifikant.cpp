@@ -77,13 +77,14 @@ std::optional<TDezimal> DirektGerundet(long double betrag, int n) {
     }
     if (!(skaliert >= unten + DirektSpielraum && skaliert < oben - DirektSpielraum))
         return std::nullopt;
-    // Cut to a whole number (the value is positive): its fraction is exact.
-    auto ziffern = static_cast<std::uint64_t>(skaliert);
-    const long double rest = skaliert - static_cast<long double>(ziffern);
-    if (std::fabs(rest - 0.5L) < DirektSpielraum)
+    // Rounded to the nearest whole number in the current rounding mode (a cut towards zero
+    // would switch the mode of the x87 unit twice, which stalls it); the difference is exact.
+    // Far from a half, the nearest whole number is the rounding's result.
+    const long long naechste = std::llrint(skaliert);
+    const long double rest = skaliert - static_cast<long double>(naechste);
+    if (0.5L - std::fabs(rest) < DirektSpielraum)
         return std::nullopt;
-    if (rest > 0.5L)
-        ++ziffern;
+    auto ziffern = static_cast<std::uint64_t>(naechste);
     if (ziffern == static_cast<std::uint64_t>(oben)) {
         // 9.96 to two digits: 10, one place higher.
         ziffern /= 10;

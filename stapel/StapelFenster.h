@@ -95,9 +95,13 @@ private:
     TListe m_Liste = TListe::Luft;
     // [zeile][spalte]; a cell whose figure still waits holds no text yet.
     mutable std::vector<std::vector<std::string>> m_Tabelle;
-    // Per cell (zeile * Spalten + spalte): whether its figure in m_Zahlen still waits.
-    mutable std::vector<char> m_Wartet;
-    std::vector<TZellenZahl> m_Zahlen;
+    // Per cell (zeile * Spalten + spalte): its figure and whether that still waits to become
+    // the cell's text; side by side, so that setting a figure writes one place.
+    struct TZahlDerZelle {
+        TZellenZahl Zahl;
+        bool Wartet = false;
+    };
+    mutable std::vector<TZahlDerZelle> m_Zahlen;
     std::string m_Felder[4];
     std::string m_Preis;
     std::optional<double> m_PreisWert;
