@@ -60,8 +60,12 @@ std::optional<double> EinfacheDezimalzahl(std::string_view text, std::string_vie
     constexpr std::uint64_t GroessteExakte = std::uint64_t{1} << 53;
     if (pos != text.size() || ziffern == 0 || ziffernwert > GroessteExakte)
         return std::nullopt;
-    const double betrag = static_cast<double>(ziffernwert) /
-                          ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+    // A whole number needs no division (by 1, which changes nothing): most cells of a table
+    // are whole, and the division is the slowest step here.
+    const double betrag = nachkomma == 0
+                              ? static_cast<double>(ziffernwert)
+                              : static_cast<double>(ziffernwert) /
+                                    ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
     return negativ ? -betrag : betrag;
 }
 
