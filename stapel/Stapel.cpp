@@ -226,7 +226,7 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder, bool genau) {
     return ergebnis;
 }
 
-void ZeileLesen(const TKopf& kopf, std::vector<std::string>& felder, TStapelFall& fall) {
+void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall) {
     fall.Name.clear();
     fall.Medium.clear();
     fall.Liste.clear();
@@ -254,19 +254,19 @@ void ZeileLesen(const TKopf& kopf, std::vector<std::string>& felder, TStapelFall
     for (std::size_t i = 0; i < spalten; ++i) {
         switch (kopf.Spalten[i].Art) {
         case TEingabeSpalte::TArt::Name:
-            fall.Name.swap(felder[i]);
+            fall.Name = felder[i];
             break;
         case TEingabeSpalte::TArt::Medium:
-            fall.Medium.swap(felder[i]);
+            fall.Medium = felder[i];
             break;
         case TEingabeSpalte::TArt::Liste:
-            fall.Liste.swap(felder[i]);
+            fall.Liste = felder[i];
             break;
         case TEingabeSpalte::TArt::Volumenstrom:
-            eingabe.Volumenstrom.swap(felder[i]);
+            eingabe.Volumenstrom = felder[i];
             break;
         case TEingabeSpalte::TArt::AKInhalt:
-            eingabe.AKInhalt.swap(felder[i]);
+            eingabe.AKInhalt = felder[i];
             break;
         case TEingabeSpalte::TArt::Preis:
             eingabe.Preis = OhneRand(felder[i]);
@@ -311,7 +311,7 @@ void ZeileLesen(const TKopf& kopf, std::vector<std::string>& felder, TStapelFall
                                          ListenBeschreibung(eingabe.Liste).Name);
                 return;
             }
-            eingabe.Konzentrationen[static_cast<std::size_t>(platz)].swap(felder[i]);
+            eingabe.Konzentrationen[static_cast<std::size_t>(platz)] = felder[i];
             eingabe.Einheiten[static_cast<std::size_t>(platz)] = spalte.Einheit;
             continue;
         }

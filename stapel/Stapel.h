@@ -58,10 +58,8 @@ struct TStapelFall {
     std::string KurvenGrund; // why there are no curves, in German
 };
 
-// Reads one data line under `kopf` into `fall` (whose strings are reused). The texts the case
-// keeps as they stand are swapped out of `felder` rather than copied; the reader fills the
-// fields anew for the next line.
-void ZeileLesen(const TKopf& kopf, std::vector<std::string>& felder, TStapelFall& fall);
+// Reads one data line under `kopf` into `fall` (whose strings are reused).
+void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall);
 
 // The forms the results are written in. `fenster` is the window after the case's pass, or
 // nothing when the case could not be computed.
