@@ -80,16 +80,21 @@ std::string AusAchtzehnZiffern(int n, long double wert) {
     return vorzeichen + Festkomma(zahl, std::max(n - zahl.Exponent, 0), ",");
 }
 
+// A magnitude anywhere in the range the texts cover: 1 to 10 times 10^-19 to 10^19.
+double ZufallsBetrag(std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-19, 19);
+    return mantisse(zufall) * std::pow(10.0, exponent(zufall));
+}
+
 // Random doubles over the whole range the texts cover, and doubles a few units in the last
 // place beside the ties of the rounding (x.x5 × 10^e), where the shortest form and the 18
 // digits come closest to rounding apart.
 TEST(FormatSignifikant, WieAusAchtzehnZiffernAuchNebenDenGrenzen) {
     std::mt19937_64 zufall(1216);
-    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-19, 19);
     for (int i = 0; i < 200000; ++i) {
         const int n = 1 + static_cast<int>(zufall() % 4);
-        double wert = mantisse(zufall) * std::pow(10.0, exponent(zufall));
+        double wert = ZufallsBetrag(zufall);
         if (i % 2) {
             // A tie of the n-digit rounding, then a few steps beside it.
             const double einheit = std::pow(10.0, std::floor(std::log10(wert)) - n + 1);
@@ -112,21 +117,19 @@ TEST(FormatSignifikant, WieAusAchtzehnZiffernAuchNebenDenGrenzen) {
 TEST(FormatSignifikant, LangeZahlenWieAusAchtzehnZiffern) {
     std::mt19937_64 zufall(2212);
     std::uniform_real_distribution<double> mantisse(1.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-19, 19);
     for (int i = 0; i < 300000; ++i) {
         const int n = 1 + static_cast<int>(zufall() % 9);
         long double wert = 0.0L;
         switch (i % 4) {
         case 0: // a quotient as the pass forms it
             wert = static_cast<long double>(1 + zufall() % 100000) /
-                   static_cast<long double>(mantisse(zufall) * std::pow(10.0, exponent(zufall)));
+                   static_cast<long double>(ZufallsBetrag(zufall));
             break;
         case 1: // a product as the cost is formed
-            wert = static_cast<long double>(mantisse(zufall) * std::pow(10.0, exponent(zufall))) *
-                   365 * mantisse(zufall);
+            wert = static_cast<long double>(ZufallsBetrag(zufall)) * 365 * mantisse(zufall);
             break;
         default: { // beside a tie of the n-digit rounding, or beside a power of ten
-            wert = static_cast<long double>(mantisse(zufall) * std::pow(10.0, exponent(zufall)));
+            wert = static_cast<long double>(ZufallsBetrag(zufall));
             const long double einheit = std::pow(10.0L, std::floor(std::log10(wert)) - n + 1);
             wert = i % 4 == 2 ? (std::floor(wert / einheit) + 0.5L) * einheit
                               : std::pow(10.0L, std::floor(std::log10(wert)));
