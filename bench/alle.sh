@@ -76,10 +76,11 @@ gb bench_bibliothek 's#^\| Laden#| substance library, 10 000 entries, loaded (lo
 "$bau/bench/bench_stapel" --benchmark_format=csv 2>/dev/null |
     awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) spalte[$i] = i; next }
              { gsub(/"/, "", $1) }
-             $1 ~ /^Stapel\// { printf "| batch program, 100 000 air cases read, computed, written | %.0f cases/s | | |\n", $spalte["items_per_second"] }
-             $1 ~ /^StapelKonkurrenz/ { printf "| batch program with --konkurrenz, 10 000 air cases | %.0f cases/s | | |\n", $spalte["items_per_second"] }
-             $1 ~ /^PythonLesen/ { printf "| Python csv module, merely reading the same table | %.0f lines/s | | |\n", $spalte["items_per_second"] }
-             $1 ~ /^Spitzenspeicher/ { split($1, teil, "/"); printf "| batch program, peak memory for %s lines | %.1f MiB | | |\n", teil[2], $spalte["\"Spitzenspeicher_KiB\""] / 1024 }'
+             $1 ~ /^Stapel(\/|$)/ { stapel = $spalte["items_per_second"]; printf "| batch program, 100 000 air cases read, computed, written | %.0f cases/s | | |\n", stapel }
+             $1 ~ /^StapelKonkurrenz/ { printf "| batch program with --konkurrenz, 10 000 air cases | %.0f cases/s (%.1f µs per case) | | |\n", $spalte["items_per_second"], 1e6 / $spalte["items_per_second"] }
+             $1 ~ /^PythonLesen/ { python = $spalte["items_per_second"]; printf "| Python csv module, merely reading the same table | %.0f lines/s | | |\n", python }
+             $1 ~ /^Spitzenspeicher/ { split($1, teil, "/"); printf "| batch program, peak memory for %s lines | %.1f MiB | | |\n", teil[2], $spalte["\"Spitzenspeicher_KiB\""] / 1024 }
+             END { if (stapel > 0 && python > 0) printf "| batch program beside Python reading the same table (time ÷ time, same run) | %.2f | | |\n", python / stapel }'
 "$bau/bench/bench_start" 11 2>/dev/null
 if command -v xvfb-run >/dev/null; then
     QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$bau/bench/bench_start" 11 \

@@ -1,7 +1,8 @@
 // The batch program: cases per second through reading, the pass and writing, without and with
 // the breakthrough order, beside Python's csv module merely reading the same file in the same
-// run; and the peak memory of whole runs
-// of the program over 10 000 and 1 000 000 lines, which must not differ.
+// run; and the peak memory of whole runs of the program over 10 000 and 1 000 000 lines, which
+// must not differ. The batch and Python are both timed in processor time: on a machine that
+// other work shares, wall-clock time counts the other work too, and the two would not compare.
 
 #include "Programm.h"
 #include "Stoffliste.h"
@@ -74,7 +75,7 @@ void Stapel(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * Zeilen);
 }
-BENCHMARK(Stapel)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Stapel)->Unit(benchmark::kMillisecond);
 
 // The same with the breakthrough order of every case (--konkurrenz), over fewer lines: the
 // competitive model costs far more than the pass.
@@ -90,17 +91,17 @@ void StapelKonkurrenz(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * zeilen);
 }
-BENCHMARK(StapelKonkurrenz)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StapelKonkurrenz)->Unit(benchmark::kMillisecond);
 
-// Python's csv module reading the same table and doing nothing with it; the time is taken
-// inside Python, so its start-up does not count.
+// Python's csv module reading the same table and doing nothing with it; the processor time is
+// taken inside Python, so its start-up does not count.
 void PythonLesen(benchmark::State& state) {
     const std::string& tabelle = Tabellen.Luft(Zeilen);
     const std::string befehl = "python3 -c \"import csv, sys, time\n"
-                               "t = time.perf_counter()\n"
+                               "t = time.process_time()\n"
                                "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                                "    for satz in csv.reader(f, delimiter=';'): pass\n"
-                               "print(time.perf_counter() - t)\" " +
+                               "print(time.process_time() - t)\" " +
                                tabelle;
     for (auto _ : state) {
         FILE* python = ::popen(befehl.c_str(), "r");

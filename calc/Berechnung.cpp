@@ -3,6 +3,7 @@
 #include "FormatSignifikant.h"
 #include "Zahlen.h"
 
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -37,17 +38,23 @@ std::optional<double> GanzzahligGerundet(double wert) {
 
 } // namespace
 
-TStoffErgebnis StoffErgebnisAnfang(std::size_t platz) {
+namespace {
+// StoffErgebnisAnfang with the catalogue of the loaded list looked up once for all rows.
+TStoffErgebnis StoffErgebnisAnfang(std::size_t platz, const std::vector<TKatalogEintrag>& katalog) {
     const TStoffDaten& stoff = AktuelleStoffe[platz + 1];
     TStoffErgebnis ergebnis;
     ergebnis.Stoff = stoff.Name;
     ergebnis.K = stoff.K;
     ergebnis.N = stoff.N;
     // Molar masses come from the list the working list was loaded from.
-    const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
     if (platz < katalog.size())
         ergebnis.Molmasse = katalog[platz].Molmasse;
     return ergebnis;
+}
+} // namespace
+
+TStoffErgebnis StoffErgebnisAnfang(std::size_t platz) {
+    return StoffErgebnisAnfang(platz, ListenBeschreibung(GeladeneListe()).Katalog);
 }
 
 std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner) {
@@ -100,6 +107,10 @@ void TabelleEinrichten(TBerechnungsFenster& fenster, TListe liste) {
 
 namespace {
 
+// Texts the pass writes into many cells, made once rather than for every cell.
+const std::string NullText = "0";
+const std::string KeinWert = "-";
+
 // The pass itself; BerechnungsDurchlauf keeps what it returns.
 TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     TDurchlaufWerte werte;
@@ -109,9 +120,7 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     double summeVerbrauch = 0.0;
 
     const int zeilen = fenster.Zeilenzahl();
-    for (int zeile = ErsteStoffzeile; zeile < zeilen; ++zeile)
-        for (int spalte = SpalteFracht; spalte < Spalten; ++spalte)
-            fenster.SetzeZelle(spalte, zeile, "");
+    fenster.RechenspaltenLeeren();
 
     double volumenstrom = 100.0;
     if (const auto gelesen = TextZuDouble(fenster.FeldText(TFeld::Volumenstrom), trenner)) {
@@ -139,17 +148,18 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
     };
     auto setzeSignifikantOderStrich = [&](int spalte, int zeile, double wert) {
         if (stromNegativ)
-            fenster.SetzeZelle(spalte, zeile, "-");
+            fenster.SetzeZelle(spalte, zeile, KeinWert);
         else
             setzeSignifikant(spalte, zeile, wert);
     };
 
     werte.Stoffe.reserve(static_cast<std::size_t>(AnzahlStoffe));
+    const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
-        TStoffErgebnis& ergebnis =
-            werte.Stoffe.emplace_back(StoffErgebnisAnfang(static_cast<std::size_t>(i) - 1));
+        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back(
+            StoffErgebnisAnfang(static_cast<std::size_t>(i) - 1, katalog));
         const auto gelesen = TextZuDouble(fenster.Zelle(SpalteKonzentration, zeile), trenner);
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {
@@ -157,13 +167,13 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
             fenster.SetzeZahl(SpalteKonzentration, zeile,
                               {TZellenZahl::TForm::Ganzzahlig, stoff.Konzentration});
         } else {
-            fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
+            fenster.SetzeZelle(SpalteKonzentration, zeile, NullText);
             stoff.Konzentration = 0.0;
             fenster.Informationsdialog(Gekuerzt("Fehler in Konzentration von " + stoff.Name, 48));
         }
         ergebnis.Konzentration = stoff.Konzentration;
         if (stoff.Konzentration <= Berechnungsschwelle) {
-            fenster.SetzeZelle(SpalteKonzentration, zeile, "0");
+            fenster.SetzeZelle(SpalteKonzentration, zeile, NullText);
             continue;
         }
 
@@ -226,8 +236,16 @@ const TDurchlaufWerte& LetzterDurchlauf() {
 }
 
 std::string StandzeitBeschriftung(int akInhalt) {
-    return "Standzeit bis zum Durchbruch bei einem AK-Inhalt von " + std::to_string(akInhalt) +
-           " kg";
+    // Put together in one string: every pass of the batch program writes it.
+    constexpr std::string_view Anfang = "Standzeit bis zum Durchbruch bei einem AK-Inhalt von ";
+    char zahl[16];
+    const auto ende = std::to_chars(zahl, zahl + sizeof zahl, akInhalt).ptr;
+    std::string text;
+    text.reserve(Anfang.size() + 16);
+    text.append(Anfang);
+    text.append(zahl, ende);
+    text.append(" kg");
+    return text;
 }
 
 std::vector<std::string> ErsteZellenJeZeile(std::string_view text) {

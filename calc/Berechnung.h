@@ -76,6 +76,15 @@ public:
     virtual void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
         SetzeZelle(spalte, zeile, ZellenText(zahl, Dezimaltrenner()));
     }
+    // Empties the computed columns (load, loading, consumption) of every row below the
+    // headings, as a pass begins. A window that holds its cells as plain data may empty them
+    // at once instead of cell by cell.
+    virtual void RechenspaltenLeeren() {
+        const std::string leer;
+        for (int zeile = Tabellenform::ErsteStoffzeile; zeile < Zeilenzahl(); ++zeile)
+            for (int spalte = Tabellenform::SpalteFracht; spalte < Tabellenform::Spalten; ++spalte)
+                SetzeZelle(spalte, zeile, leer);
+    }
 
     // The stored price of the checked medium; nothing while the price field shows no number.
     virtual std::optional<double> Preis() const = 0;

@@ -3,8 +3,11 @@
 #include "Dezimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace {
 // Fixed-point texts stop here; beyond it they would run to hundreds of digits.
@@ -30,6 +33,73 @@ TDezimal KuerzesteZiffern(double betrag, std::size_t hoechstens) {
     return zahl;
 }
 
+// Powers of ten a long double holds exactly (5^27 < 2^64).
+constexpr long double ExakteZehnerpotenzen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                                1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int DirektHoechstensStellen = 8;
+// How close (in units of the n-th digit) the scaled value may come to a half or to the ends of
+// its range before the digits are worked out the long way. The scaling rounds once, by at most
+// 2^-64 of a value below 1e8 (5e-12 of a unit); the 18-digit expansion moves the value by at
+// most 5e-11 of a unit for eight digits, far less for fewer.
+constexpr long double DirektSpielraum = 1e-9L;
+
+// `betrag` (between KleinsterBetrag and 1e18) rounded to n <= 8 significant digits straight
+// from its binary value: scaled by an exact power of ten into [10^(n-1), 10^n), the whole part
+// is the digits and the fraction decides the rounding. Far from a half, the 18-digit expansion
+// rounds the same way, so this is its result without working out 18 digits (the batch program
+// formats four such figures per case). Nothing where the scaled value lies too near a half or
+// an end of its range to tell.
+std::optional<TDezimal> DirektGerundet(long double betrag, int n) {
+    if (n > DirektHoechstensStellen || !(betrag >= KleinsterBetrag && betrag < 1e18L))
+        return std::nullopt;
+    // 10^(exponent - 1) <= betrag < 10^exponent, estimated from the binary exponent of the
+    // nearest double (a normal one in this range, read from its bits) and then set right by the
+    // scaled value's range.
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(betrag));
+    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    int exponent = static_cast<int>(std::floor(zweierExponent * 0.30102999566398120)) + 1;
+    const long double unten = ExakteZehnerpotenzen[n - 1];
+    const long double oben = ExakteZehnerpotenzen[n];
+    long double skaliert = 0.0L;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const int k = n - exponent;
+        if (k > 27 || k < -27)
+            return std::nullopt;
+        skaliert = k >= 0 ? betrag * ExakteZehnerpotenzen[k] : betrag / ExakteZehnerpotenzen[-k];
+        if (skaliert < unten)
+            --exponent;
+        else if (skaliert >= oben)
+            ++exponent;
+        else
+            break;
+    }
+    if (!(skaliert >= unten + DirektSpielraum && skaliert < oben - DirektSpielraum))
+        return std::nullopt;
+    // Rounded to the nearest whole number in the current rounding mode (a cut towards zero
+    // would switch the mode of the x87 unit twice, which stalls it); the difference is exact.
+    // Far from a half, the nearest whole number is the rounding's result.
+    const long long naechste = std::llrint(skaliert);
+    const long double rest = skaliert - static_cast<long double>(naechste);
+    if (0.5L - std::fabs(rest) < DirektSpielraum)
+        return std::nullopt;
+    auto ziffern = static_cast<std::uint64_t>(naechste);
+    if (ziffern == static_cast<std::uint64_t>(oben)) {
+        // 9.96 to two digits: 10, one place higher.
+        ziffern /= 10;
+        ++exponent;
+    }
+    while (ziffern % 10 == 0)
+        ziffern /= 10;
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, ziffern).ptr;
+    TDezimal zahl;
+    zahl.Ziffern.assign(puffer, ende);
+    zahl.Exponent = exponent;
+    return zahl;
+}
+
 // `betrag` rounded to n significant digits as the 18-digit expansion rounds. The shortest form
 // of a double lies within one unit in the last place of it, as do its 18 digits; both round to
 // the same n digits unless a tie of the n-digit rounding lies between them. Such a tie shows
@@ -37,6 +107,8 @@ TDezimal KuerzesteZiffern(double betrag, std::size_t hoechstens) {
 // worked out. For many digits (more than 8) the shortest form is too close to its last place
 // to tell, and the 18 digits are always used.
 TDezimal Gerundet(long double betrag, int n) {
+    if (auto direkt = DirektGerundet(betrag, n))
+        return std::move(*direkt);
     const auto alsDouble = static_cast<double>(betrag);
     if (n <= 8 && static_cast<long double>(alsDouble) == betrag) {
         // Rounding to n digits looks at no digit beyond the one after the n-th.
@@ -65,11 +137,12 @@ std::string FormatSignifikant(int n, long double wert, std::string_view dezimalt
     TDezimal zahl;
     if (betrag >= KleinsterBetrag)
         zahl = Gerundet(betrag, n);
-    const std::string vorzeichen = (wert < 0 && !zahl.Ziffern.empty()) ? "-" : "";
-    if (zahl.Exponent > GroessterFestkommaExponent)
-        return vorzeichen + Exponentform(zahl, n, dezimaltrenner);
-    const int nachkomma = std::max(n - zahl.Exponent, 0);
-    return vorzeichen + Festkomma(zahl, nachkomma, dezimaltrenner);
+    std::string text = zahl.Exponent > GroessterFestkommaExponent
+                           ? Exponentform(zahl, n, dezimaltrenner)
+                           : Festkomma(zahl, std::max(n - zahl.Exponent, 0), dezimaltrenner);
+    if (wert < 0 && !zahl.Ziffern.empty())
+        text.insert(text.begin(), '-');
+    return text;
 }
 
 std::string FormatPreis(double wert, std::string_view dezimaltrenner) {

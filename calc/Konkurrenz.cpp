@@ -402,6 +402,8 @@ std::optional<TZonenLoesung> ZoneHinterFront(std::span<const TMolar> stoffe,
         return std::nullopt;
     TZonenLoesung loesung;
     loesung.Mehrdeutig = mehrdeutig;
+    loesung.Q.reserve(stoffe.size());
+    loesung.C.reserve(stoffe.size());
     const TGenau qT = u / s;
     for (std::size_t j = 0; j < stoffe.size(); ++j) {
         const TGenau x = genau.Anteil(j);
@@ -424,6 +426,9 @@ struct TGueltige {
 std::optional<TGueltige> GueltigeStoffe(std::span<const TKonkurrenzEingabe> stoffe,
                                         double schwelle = Berechnungsschwelle) {
     TGueltige gueltig;
+    gueltig.Eingaben.reserve(stoffe.size());
+    gueltig.Molar.reserve(stoffe.size());
+    gueltig.Zulauf.reserve(stoffe.size());
     for (const auto& stoff : stoffe) {
         if (!Endlich(stoff.Konzentration))
             return std::nullopt;
@@ -455,8 +460,12 @@ std::optional<TBett> ZonenBauen(const TGueltige& gueltig, double holdup) {
     bett.ZoneVon.assign(n, 0);
     bett.Durchsatz.assign(n, 0.0);
     bett.Unsicher.assign(n, false);
+    // Every front takes at least one substance with it: at most one zone per substance beside
+    // the feed. Reserved at once, so that no zone is moved as the bed grows.
+    bett.Zonen.reserve(n + 1);
     {
         TZone feed;
+        feed.Stoffe.reserve(n);
         for (std::size_t i = 0; i < n; ++i)
             feed.Stoffe.push_back(static_cast<int>(i));
         feed.C = gueltig.Zulauf;
@@ -479,6 +488,7 @@ std::optional<TBett> ZonenBauen(const TGueltige& gueltig, double holdup) {
         const double v = 1.0 / s + holdup;
 
         TZone naechste;
+        naechste.Stoffe.reserve(zone.Stoffe.size());
         restMolar.clear();
         restA.clear();
         for (std::size_t j = 0; j < zone.Stoffe.size(); ++j) {
@@ -527,6 +537,8 @@ std::optional<TKonkurrenzErgebnis> Ergebnis(const TGueltige& gueltig, const TBet
     const std::vector<int> reihenfolge = Durchbruchsreihenfolge(bett);
     const std::size_t n = reihenfolge.size();
     TKonkurrenzErgebnis ergebnis;
+    ergebnis.Stoffe.reserve(n);
+    ergebnis.Zonen.reserve(bett.Zonen.size());
     for (const int i : reihenfolge) {
         const auto& eingabe = *gueltig.Eingaben[i];
         const double mm = gueltig.Molar[i].Molmasse;

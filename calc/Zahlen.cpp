@@ -31,8 +31,9 @@ constexpr double ExakteZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1
 // whole number up to 2^53 and at most 22 places after the separator are both exact doubles,
 // and their quotient, rounded once, is the double nearest to the text, exactly what
 // from_chars gives. Anything else (an exponent, more digits, no digits) is left to the full
-// reading: nothing then.
-std::optional<double> EinfacheDezimalzahl(std::string_view text, std::string_view trenner) {
+// reading: false then. The value goes out through `wert` rather than in an optional, whose
+// copy through memory stalled the processor on every number of a batch.
+bool EinfacheDezimalzahl(std::string_view text, std::string_view trenner, double& wert) {
     std::size_t pos = 0;
     const bool negativ = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
@@ -51,26 +52,30 @@ std::optional<double> EinfacheDezimalzahl(std::string_view text, std::string_vie
     };
     int vorkomma = 0;
     if (!ziffernLesen(vorkomma))
-        return std::nullopt;
+        return false;
     if (!trenner.empty() && text.substr(pos, trenner.size()) == trenner) {
         pos += trenner.size();
         if (!ziffernLesen(nachkomma))
-            return std::nullopt;
+            return false;
     }
     constexpr std::uint64_t GroessteExakte = std::uint64_t{1} << 53;
     if (pos != text.size() || ziffern == 0 || ziffernwert > GroessteExakte)
-        return std::nullopt;
-    const double betrag = static_cast<double>(ziffernwert) /
-                          ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
-    return negativ ? -betrag : betrag;
+        return false;
+    // A whole number needs no division (by 1, which changes nothing): most cells of a table
+    // are whole, and the division is the slowest step here.
+    const double betrag = nachkomma == 0
+                              ? static_cast<double>(ziffernwert)
+                              : static_cast<double>(ziffernwert) /
+                                    ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+    wert = negativ ? -betrag : betrag;
+    return true;
 }
 
-} // namespace
-
-std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
-    text = OhneLeerzeichen(text);
-    if (const auto einfach = EinfacheDezimalzahl(text, dezimaltrenner))
-        return einfach;
+// Every other text: the number with '.' as separator read by from_chars. A function of its
+// own, kept out of line, so that the common case returns its value in registers instead of
+// through the stack frame this one needs.
+[[gnu::noinline]] std::optional<double> AllgemeineDezimalzahl(std::string_view text,
+                                                              std::string_view dezimaltrenner) {
     std::size_t pos = 0;
     std::string normal; // the same number with '.' as separator, for from_chars
     bool negativ = false;
@@ -146,6 +151,15 @@ std::optional<double> TextZuDouble(std::string_view text, std::string_view dezim
     if (ergebnis.ec != std::errc() || ergebnis.ptr != normal.data() + normal.size())
         return std::nullopt;
     return wert;
+}
+
+} // namespace
+
+std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
+    text = OhneLeerzeichen(text);
+    if (double einfach = 0.0; EinfacheDezimalzahl(text, dezimaltrenner, einfach))
+        return einfach;
+    return AllgemeineDezimalzahl(text, dezimaltrenner);
 }
 
 std::optional<std::int32_t> TextZuInteger(std::string_view text) {

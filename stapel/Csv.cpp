@@ -8,6 +8,15 @@
 namespace {
 constexpr std::size_t Lesemenge = 1 << 16;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+// The characters that end a plain run of a field's text: the separator, the quote and the
+// line breaks. Reading and writing look each character up here.
+std::array<bool, 256> BesondereZeichen(char trenner) {
+    std::array<bool, 256> besonders{};
+    for (const char c : {trenner, '"', '\n', '\r'})
+        besonders[static_cast<unsigned char>(c)] = true;
+    return besonders;
+}
 } // namespace
 
 TCsvLeser::TCsvLeser(std::istream& eingabe, std::string_view vorlauf)
@@ -15,6 +24,7 @@ TCsvLeser::TCsvLeser(std::istream& eingabe, std::string_view vorlauf)
     std::copy(vorlauf.begin(), vorlauf.end(), m_Puffer.begin());
     m_Ende = vorlauf.size();
     DialektErkennen();
+    m_Besonders = BesondereZeichen(m_Dialekt.Trenner);
 }
 
 bool TCsvLeser::Nachfuellen() {
@@ -71,14 +81,6 @@ void TCsvLeser::DialektErkennen() {
             break;
         }
     }
-}
-
-void TCsvLeser::Anhaengen(std::string& feld, const char* text, std::size_t laenge) {
-    if (feld.size() + laenge > GroessteFeld) {
-        m_FeldZuLang = true;
-        laenge = GroessteFeld - std::min(feld.size(), GroessteFeld);
-    }
-    feld.append(text, laenge);
 }
 
 void TCsvLeser::RestDerZeileUeberspringen() {
@@ -165,12 +167,8 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
             }
             // Outside quotes: take the run of ordinary characters at once.
             std::size_t i = m_Pos;
-            while (i < m_Ende) {
-                const char c = m_Puffer[i];
-                if (c == trenner || c == '"' || c == '\n' || c == '\r')
-                    break;
+            while (i < m_Ende && !m_Besonders[static_cast<unsigned char>(m_Puffer[i])])
                 ++i;
-            }
             if (i > m_Pos) {
                 Anhaengen(*feld, m_Puffer.data() + m_Pos, i - m_Pos);
                 m_Pos = i;
@@ -223,7 +221,8 @@ void TAusgabePuffer::Leeren() {
 }
 
 TCsvSchreiber::TCsvSchreiber(TAusgabePuffer& ausgabe, TCsvDialekt dialekt)
-    : m_Ausgabe(ausgabe), m_Dialekt(std::move(dialekt)) {}
+    : m_Ausgabe(ausgabe), m_Dialekt(std::move(dialekt)),
+      m_Besonders(BesondereZeichen(m_Dialekt.Trenner)) {}
 
 void TCsvSchreiber::Anfang() {
     if (m_Dialekt.Bom)
@@ -235,10 +234,9 @@ void TCsvSchreiber::Feld(std::string_view text) {
     if (!m_ErstesFeld)
         aus.push_back(m_Dialekt.Trenner);
     m_ErstesFeld = false;
-    // A plain loop: find_first_of searches the four characters once per character of the text.
-    const char trenner = m_Dialekt.Trenner;
-    const bool schlicht = std::none_of(text.begin(), text.end(), [trenner](char c) {
-        return c == trenner || c == '"' || c == '\n' || c == '\r';
+    // One look-up per character: find_first_of would search the four characters for each.
+    const bool schlicht = std::none_of(text.begin(), text.end(), [this](char c) {
+        return m_Besonders[static_cast<unsigned char>(c)];
     });
     if (schlicht) {
         aus.append(text);

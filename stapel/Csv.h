@@ -6,6 +6,8 @@
 // stream: they hold one record at a time, whatever the size of the table, and a record no more
 // than its bounds, whatever the input holds.
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <istream>
 #include <ostream>
@@ -65,7 +67,14 @@ public:
 private:
     bool Nachfuellen();
     void DialektErkennen();
-    void Anhaengen(std::string& feld, const char* text, std::size_t laenge);
+    // Inline: called for every run of a field's text.
+    void Anhaengen(std::string& feld, const char* text, std::size_t laenge) {
+        if (feld.size() + laenge > GroessteFeld) {
+            m_FeldZuLang = true;
+            laenge = GroessteFeld - std::min(feld.size(), GroessteFeld);
+        }
+        feld.append(text, laenge);
+    }
     void RestDerZeileUeberspringen();
 
     std::istream& m_Eingabe;
@@ -78,6 +87,9 @@ private:
     bool m_Eof = false;
     std::function<void()> m_VorDemLesen;
     TCsvDialekt m_Dialekt;
+    // The characters that end a run of a field's text outside quotes: the separator, the
+    // quote and the line breaks. One look-up per character of the input.
+    std::array<bool, 256> m_Besonders{};
     long m_Zeile = 0;
     long m_NaechsteZeile = 1;
     bool m_Offen = false;
@@ -130,6 +142,8 @@ public:
 private:
     TAusgabePuffer& m_Ausgabe;
     TCsvDialekt m_Dialekt;
+    // The characters that make a field need quotes: the separator, the quote, line breaks.
+    std::array<bool, 256> m_Besonders{};
     bool m_ErstesFeld = true;
     std::string m_Entschaerft;
 };

@@ -5,6 +5,7 @@
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
 #include "JsonSchluessel.h"
+#include "ListenStand.h"
 #include "StapelKurven.h"
 #include "Zahlen.h"
 
@@ -15,11 +16,15 @@
 
 namespace {
 
+// A plain loop: find_first_not_of goes through the character traits for every character, and
+// every field of every line passes here.
 std::string_view OhneRand(std::string_view text) {
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string_view::npos)
-        return {};
-    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+    auto leer = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && leer(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && leer(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 char Klein(char c) {
@@ -71,22 +76,31 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
             "Unbekanntes Medium " + Angefuehrt(medium) + ": Luft oder Wasser erwartet";
         return ergebnis;
     }
-    const std::vector<TListe> listen = ListenDesMediums(*gefunden);
+    // The medium's lists in the table's order, looked at in place: every line passes here.
+    std::optional<TListe> erste;
+    std::size_t anzahl = 0;
+    for (const TListe liste : AlleListen)
+        if (ListenBeschreibung(liste).Medium == *gefunden) {
+            if (!erste)
+                erste = liste;
+            ++anzahl;
+        }
     // Air's list needs no name, also beside own air lists of a library.
-    if (OhneRand(listenName).empty() && !ListenBeschreibung(listen.front()).Knopf) {
-        ergebnis.Liste = listen.front();
+    if (OhneRand(listenName).empty() && !ListenBeschreibung(*erste).Knopf) {
+        ergebnis.Liste = *erste;
         return ergebnis;
     }
-    if (listen.size() == 1) {
-        ergebnis.Liste = listen.front();
-        if (!OhneRand(listenName).empty() &&
-            !Gleich(listenName, ListenBeschreibung(listen.front()).Name))
+    if (anzahl == 1) {
+        ergebnis.Liste = *erste;
+        if (!OhneRand(listenName).empty() && !Gleich(listenName, ListenBeschreibung(*erste).Name))
             ergebnis.Fehler =
                 "Liste " + Angefuehrt(listenName) + " gibt es nicht für " + MediumName(*gefunden);
         return ergebnis;
     }
     std::string erwartet;
-    for (const TListe liste : listen) {
+    for (const TListe liste : AlleListen) {
+        if (ListenBeschreibung(liste).Medium != *gefunden)
+            continue;
         if (Gleich(listenName, ListenBeschreibung(liste).Name)) {
             ergebnis.Liste = liste;
             return ergebnis;
@@ -97,6 +111,31 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
     ergebnis.Fehler = "Unbekannte Liste " + Angefuehrt(listenName) + " für " +
                       MediumName(*gefunden) + ": " + erwartet + " erwartet";
     return ergebnis;
+}
+
+// The list of the line before, kept while a line names the same medium and list and the list
+// table stands as it was: most tables name one list on every line, and finding it compares
+// names without regard to case.
+const TListenErgebnis& ListeDerZeile(std::string_view medium, std::string_view listenName) {
+    struct TMerker {
+        std::string Medium;
+        std::string Liste;
+        std::size_t Listen = 0;
+        unsigned Stand = 0;
+        bool Gefuellt = false;
+        TListenErgebnis Ergebnis;
+    };
+    static TMerker merker;
+    if (!merker.Gefuellt || merker.Medium != medium || merker.Liste != listenName ||
+        merker.Listen != AlleListen.size() || merker.Stand != ListenStand()) {
+        merker.Ergebnis = ListeLesen(medium, listenName);
+        merker.Medium = medium;
+        merker.Liste = listenName;
+        merker.Listen = AlleListen.size();
+        merker.Stand = ListenStand();
+        merker.Gefuellt = true;
+    }
+    return merker.Ergebnis;
 }
 
 } // namespace
@@ -241,7 +280,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
         }
     }
 
-    const auto liste = ListeLesen(fall.Medium, fall.Liste);
+    const TListenErgebnis& liste = ListeDerZeile(fall.Medium, fall.Liste);
     if (!liste.Fehler.empty()) {
         fall.Meldungen.push_back(liste.Fehler);
         return;
@@ -249,8 +288,14 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
     eingabe.Liste = liste.Liste;
 
     const auto platzIn = static_cast<std::size_t>(eingabe.Liste);
-    eingabe.Konzentrationen.assign(static_cast<std::size_t>(ListenLaenge(eingabe.Liste)), "0");
-    eingabe.Einheiten.assign(eingabe.Konzentrationen.size(), std::string());
+    // The strings are kept from line to line: assigned, not made anew.
+    const auto laenge = static_cast<std::size_t>(ListenLaenge(eingabe.Liste));
+    eingabe.Konzentrationen.resize(laenge);
+    eingabe.Einheiten.resize(laenge);
+    for (std::size_t i = 0; i < laenge; ++i) {
+        eingabe.Konzentrationen[i].assign(1, '0');
+        eingabe.Einheiten[i].clear();
+    }
     for (std::size_t i = 0; i < spalten; ++i) {
         const TEingabeSpalte& spalte = kopf.Spalten[i];
         if (spalte.Art != TEingabeSpalte::TArt::Stoff)
@@ -389,7 +434,10 @@ using TW = const TStapelFenster*;
 
 // A result text of the window, "-" for a case that could not be computed.
 void Ergebnis(TW fenster, const std::string& (*text)(const TStapelFenster&), std::string& ziel) {
-    ziel.append(fenster ? text(*fenster) : std::string("-"));
+    if (fenster)
+        ziel.append(text(*fenster));
+    else
+        ziel.push_back('-');
 }
 
 const std::vector<TCsvSpalte>& AlleCsvSpalten() {
@@ -405,7 +453,7 @@ const std::vector<TCsvSpalte>& AlleCsvSpalten() {
              Ergebnis(
                  w,
                  [](const TStapelFenster& f) -> const std::string& {
-                     return f.Summenzeile()[Tabellenform::SpalteFracht];
+                     return f.Summe(Tabellenform::SpalteFracht);
                  },
                  z);
          }},
@@ -414,7 +462,7 @@ const std::vector<TCsvSpalte>& AlleCsvSpalten() {
              Ergebnis(
                  w,
                  [](const TStapelFenster& f) -> const std::string& {
-                     return f.Summenzeile()[Tabellenform::SpalteVerbrauch];
+                     return f.Summe(Tabellenform::SpalteVerbrauch);
                  },
                  z);
          }},

@@ -54,8 +54,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
             for (auto& zelle : zeile)
                 zelle.clear();
         }
-        m_Wartet.assign(m_Tabelle.size() * Spalten, 0);
-        m_Zahlen.resize(m_Wartet.size());
+        m_Zahlen.assign(m_Tabelle.size() * Spalten, {});
         TabelleEinrichten(*this, fall.Liste);
         m_Liste = fall.Liste;
         m_ListenStand = ListenStand();
@@ -158,7 +157,7 @@ void TStapelFenster::ZuGrosseErgebnisseVerwerfen() {
         const TStoffErgebnis& stoff = m_Werte.Stoffe[platz];
         const int zeile = Stoffzeile(static_cast<int>(platz));
         // Only the loads the pass wrote as figures; "-" of a negative flow stays.
-        if (!m_Wartet[Platz(SpalteFracht, zeile)])
+        if (!m_Zahlen[Platz(SpalteFracht, zeile)].Wartet)
             continue;
         if (!std::isfinite(stoff.Fracht) || !std::isfinite(stoff.Verbrauch)) {
             SetzeZelle(SpalteFracht, zeile, KeinWert);
@@ -204,44 +203,67 @@ void TStapelFenster::SetzeFeldText(TFeld feld, const std::string& text) {
     m_Felder[static_cast<int>(feld)] = text;
 }
 
-std::size_t TStapelFenster::Platz(int spalte, int zeile) const {
-    if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
-        spalte >= Spalten)
-        throw std::out_of_range("Zelle außerhalb der Tabelle");
-    return static_cast<std::size_t>(zeile) * Spalten + static_cast<std::size_t>(spalte);
+void TStapelFenster::ZelleAusserhalb() {
+    throw std::out_of_range("Zelle außerhalb der Tabelle");
 }
 
 std::string TStapelFenster::Zelle(int spalte, int zeile) const {
     const std::size_t platz = Platz(spalte, zeile);
-    if (m_Wartet[platz])
-        return ZellenText(m_Zahlen[platz], m_Trenner);
+    if (m_Zahlen[platz].Wartet)
+        return ZellenText(m_Zahlen[platz].Zahl, m_Trenner);
     return m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
     const std::size_t platz = Platz(spalte, zeile);
-    m_Wartet[platz] = 0;
-    m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] = text;
+    m_Zahlen[platz].Wartet = false;
+    std::string& zelle =
+        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    if (text.empty())
+        zelle.clear();
+    else
+        zelle = text;
+}
+
+void TStapelFenster::RechenspaltenLeeren() {
+    for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
+        for (std::size_t spalte = SpalteFracht; spalte < Spalten; ++spalte) {
+            m_Zahlen[zeile * Spalten + spalte].Wartet = false;
+            m_Tabelle[zeile][spalte].clear();
+        }
 }
 
 void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
     const std::size_t platz = Platz(spalte, zeile);
-    m_Wartet[platz] = 1;
-    m_Zahlen[platz] = zahl;
+    // Field by field: the caller has just written the two fields, and one wide load of the
+    // whole figure could not take them from its stores and would wait for them.
+    TZahlDerZelle& ziel = m_Zahlen[platz];
+    ziel.Zahl.Form = zahl.Form;
+    ziel.Zahl.Wert = zahl.Wert;
+    ziel.Wartet = true;
 }
 
 void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {
-    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz) {
-        if (!m_Wartet[platz])
-            continue;
-        m_Tabelle[platz / Spalten][platz % Spalten] = ZellenText(m_Zahlen[platz], m_Trenner);
-        m_Wartet[platz] = 0;
+    for (std::size_t platz = von * Spalten; platz < bis * Spalten; ++platz)
+        ZelleFormatieren(platz);
+}
+
+const std::string& TStapelFenster::ZelleFormatieren(std::size_t platz) const {
+    std::string& text = m_Tabelle[platz / Spalten][platz % Spalten];
+    if (m_Zahlen[platz].Wartet) {
+        text = ZellenText(m_Zahlen[platz].Zahl, m_Trenner);
+        m_Zahlen[platz].Wartet = false;
     }
+    return text;
 }
 
 const std::vector<std::vector<std::string>>& TStapelFenster::Tabelle() const {
     ZahlenFormatieren(0, m_Tabelle.size());
     return m_Tabelle;
+}
+
+const std::string& TStapelFenster::Summe(int spalte) const {
+    return ZelleFormatieren(Platz(spalte, Zeilenzahl() - 1));
 }
 
 const std::vector<std::string>& TStapelFenster::Summenzeile() const {

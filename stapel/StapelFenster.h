@@ -45,6 +45,8 @@ public:
     // the sums row alone, and formatting every cell of every case would cost most of the run.
     const std::vector<std::vector<std::string>>& Tabelle() const;
     const std::vector<std::string>& Summenzeile() const;
+    // One cell of the sums row, formatting that cell alone.
+    const std::string& Summe(int spalte) const;
     const std::string& Feld(TFeld feld) const { return m_Felder[static_cast<int>(feld)]; }
     const std::string& PreisText() const { return m_Preis; }
     const std::string& Beschriftung() const { return m_Beschriftung; }
@@ -67,6 +69,7 @@ public:
     std::string Zelle(int spalte, int zeile) const override;
     void SetzeZelle(int spalte, int zeile, const std::string& text) override;
     void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) override;
+    void RechenspaltenLeeren() override;
     std::optional<double> Preis() const override { return m_PreisWert; }
     void Informationsdialog(const std::string& text) override;
     void Meldung(const std::string& text) override { m_Meldungen.push_back(text); }
@@ -76,15 +79,29 @@ private:
     void ZuGrosseErgebnisseVerwerfen();
     // Turns the figures still waiting in rows [von, bis) into their texts.
     void ZahlenFormatieren(std::size_t von, std::size_t bis) const;
-    std::size_t Platz(int spalte, int zeile) const;
+    // The text of the cell at `platz`, made from its figure if that still waits.
+    const std::string& ZelleFormatieren(std::size_t platz) const;
+    // Inline: the pass reaches a cell through it over a hundred times per case.
+    std::size_t Platz(int spalte, int zeile) const {
+        if (zeile < 0 || static_cast<std::size_t>(zeile) >= m_Tabelle.size() || spalte < 0 ||
+            spalte >= Tabellenform::Spalten)
+            ZelleAusserhalb();
+        return static_cast<std::size_t>(zeile) * Tabellenform::Spalten +
+               static_cast<std::size_t>(spalte);
+    }
+    [[noreturn]] static void ZelleAusserhalb();
 
     std::string m_Trenner;
     TListe m_Liste = TListe::Luft;
     // [zeile][spalte]; a cell whose figure still waits holds no text yet.
     mutable std::vector<std::vector<std::string>> m_Tabelle;
-    // Per cell (zeile * Spalten + spalte): whether its figure in m_Zahlen still waits.
-    mutable std::vector<char> m_Wartet;
-    std::vector<TZellenZahl> m_Zahlen;
+    // Per cell (zeile * Spalten + spalte): its figure and whether that still waits to become
+    // the cell's text; side by side, so that setting a figure writes one place.
+    struct TZahlDerZelle {
+        TZellenZahl Zahl;
+        bool Wartet = false;
+    };
+    mutable std::vector<TZahlDerZelle> m_Zahlen;
     std::string m_Felder[4];
     std::string m_Preis;
     std::optional<double> m_PreisWert;

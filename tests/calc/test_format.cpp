@@ -70,14 +70,21 @@ TEST(FormatSignifikant, AndereStellenzahlen) {
 
 // The text as the 18-digit expansion gives it, worked out step by step: the reference for the
 // quicker way FormatSignifikant takes for doubles.
-std::string AusAchtzehnZiffern(int n, double wert) {
+std::string AusAchtzehnZiffern(int n, long double wert) {
     const TDezimal zahl = Runden(Dezimalziffern(std::fabs(wert)), n);
     const std::string vorzeichen = (wert < 0 && !zahl.Ziffern.empty()) ? "-" : "";
-    if (std::fabs(wert) < 1e-18)
+    if (std::fabs(wert) < 1e-18L)
         return Festkomma({}, n, ",");
     if (zahl.Exponent > 18)
         return vorzeichen + Exponentform(zahl, n, ",");
     return vorzeichen + Festkomma(zahl, std::max(n - zahl.Exponent, 0), ",");
+}
+
+// A magnitude anywhere in the range the texts cover: 1 to 10 times 10^-19 to 10^19.
+double ZufallsBetrag(std::mt19937_64& zufall) {
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-19, 19);
+    return mantisse(zufall) * std::pow(10.0, exponent(zufall));
 }
 
 // Random doubles over the whole range the texts cover, and doubles a few units in the last
@@ -85,11 +92,9 @@ std::string AusAchtzehnZiffern(int n, double wert) {
 // digits come closest to rounding apart.
 TEST(FormatSignifikant, WieAusAchtzehnZiffernAuchNebenDenGrenzen) {
     std::mt19937_64 zufall(1216);
-    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
-    std::uniform_int_distribution<int> exponent(-19, 19);
     for (int i = 0; i < 200000; ++i) {
         const int n = 1 + static_cast<int>(zufall() % 4);
-        double wert = mantisse(zufall) * std::pow(10.0, exponent(zufall));
+        double wert = ZufallsBetrag(zufall);
         if (i % 2) {
             // A tie of the n-digit rounding, then a few steps beside it.
             const double einheit = std::pow(10.0, std::floor(std::log10(wert)) - n + 1);
@@ -97,6 +102,42 @@ TEST(FormatSignifikant, WieAusAchtzehnZiffernAuchNebenDenGrenzen) {
             for (int schritt = static_cast<int>(zufall() % 7) - 3; schritt != 0;
                  schritt += schritt > 0 ? -1 : 1)
                 wert = std::nextafter(wert, schritt > 0 ? INFINITY : 0.0);
+        }
+        if (zufall() % 2)
+            wert = -wert;
+        ASSERT_EQ(FormatSignifikant(n, wert, ","), AusAchtzehnZiffern(n, wert))
+            << n << " " << std::hexfloat << wert;
+    }
+}
+
+// The same for long doubles, as the pass hands over service life and cost (a carbon mass
+// divided by a consumption, in long double), and for long doubles a few units in their last
+// place beside the ties and beside the powers of ten, for every digit count the quicker way
+// takes and one beyond.
+TEST(FormatSignifikant, LangeZahlenWieAusAchtzehnZiffern) {
+    std::mt19937_64 zufall(2212);
+    std::uniform_real_distribution<double> mantisse(1.0, 10.0);
+    for (int i = 0; i < 300000; ++i) {
+        const int n = 1 + static_cast<int>(zufall() % 9);
+        long double wert = 0.0L;
+        switch (i % 4) {
+        case 0: // a quotient as the pass forms it
+            wert = static_cast<long double>(1 + zufall() % 100000) /
+                   static_cast<long double>(ZufallsBetrag(zufall));
+            break;
+        case 1: // a product as the cost is formed
+            wert = static_cast<long double>(ZufallsBetrag(zufall)) * 365 * mantisse(zufall);
+            break;
+        default: { // beside a tie of the n-digit rounding, or beside a power of ten
+            wert = static_cast<long double>(ZufallsBetrag(zufall));
+            const long double einheit = std::pow(10.0L, std::floor(std::log10(wert)) - n + 1);
+            wert = i % 4 == 2 ? (std::floor(wert / einheit) + 0.5L) * einheit
+                              : std::pow(10.0L, std::floor(std::log10(wert)));
+            for (int schritt = static_cast<int>(zufall() % 9) - 4; schritt != 0;
+                 schritt += schritt > 0 ? -1 : 1)
+                wert = std::nextafter(wert, schritt > 0 ? HUGE_VALL : 0.0L);
+            break;
+        }
         }
         if (zufall() % 2)
             wert = -wert;
