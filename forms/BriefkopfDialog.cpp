@@ -66,9 +66,11 @@ TBriefkopf TBriefkopfDialog::Werte() const {
 bool TBriefkopfDialog::Pruefen() {
     const QString logo = Werte().Logo;
     const bool gut = logo.isEmpty() || !BriefkopfLogoGroesse(logo).isEmpty();
+    const QString arten =
+        BriefkopfLogoSvg() ? u"PNG-, JPEG- oder SVG-Datei"_s : u"PNG-, JPEG- oder BMP-Datei"_s;
     LabelFehler->setText(gut ? QString()
-                             : u"Das Logo „%1“ lässt sich nicht lesen; es muss eine PNG-, JPEG- "
-                               u"oder SVG-Datei sein."_s.arg(QDir::toNativeSeparators(logo)));
+                             : u"Das Logo „%1“ lässt sich nicht lesen; es muss eine %2 sein."_s.arg(
+                                   QDir::toNativeSeparators(logo), arten));
     LabelFehler->setVisible(!gut);
     return gut;
 }
@@ -79,9 +81,10 @@ void TBriefkopfDialog::accept() {
 }
 
 void TBriefkopfDialog::LogoWaehlen() {
-    const QString datei =
-        QFileDialog::getOpenFileName(this, u"Logo wählen"_s, EditLogo->text(),
-                                     u"Bilder (*.png *.jpg *.jpeg *.svg);;Alle Dateien (*)"_s);
+    const QString datei = QFileDialog::getOpenFileName(
+        this, u"Logo wählen"_s, EditLogo->text(),
+        BriefkopfLogoSvg() ? u"Bilder (*.png *.jpg *.jpeg *.svg);;Alle Dateien (*)"_s
+                           : u"Bilder (*.png *.jpg *.jpeg *.bmp);;Alle Dateien (*)"_s);
     if (!datei.isEmpty())
         EditLogo->setText(QDir::toNativeSeparators(datei));
 }

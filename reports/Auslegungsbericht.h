@@ -130,6 +130,8 @@ void BerichtsseiteZeichnen(QPainter& maler, const TBerichtSeite& seite);
 
 // The logo's own size (for SVG its default size); empty for a file that cannot be read.
 QSize BriefkopfLogoGroesse(const QString& datei);
+// Whether this build reads SVG logos (builds without Qt Svg read bitmaps only).
+bool BriefkopfLogoSvg();
 
 // The report as a PDF/A-1b document with its fonts embedded, title and author set.
 QByteArray AuslegungsberichtPdf(const TAuslegungsDaten& daten);

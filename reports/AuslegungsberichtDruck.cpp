@@ -221,6 +221,14 @@ QString Titel(const TAuslegungsDaten& daten) {
 
 } // namespace
 
+bool BriefkopfLogoSvg() {
+#ifdef AKTIVKOHLE_MIT_SVG
+    return true;
+#else
+    return false;
+#endif
+}
+
 QSize BriefkopfLogoGroesse(const QString& datei) {
     if (!QFileInfo(datei).isFile())
         return {};

@@ -5,7 +5,8 @@
 #
 # 1. The Windows batch program writes byte for byte what the Linux one writes (standard output,
 #    error output and exit status) on a table of cases: every list, both CSV notations, case
-#    files, every format, with and without the competition columns.
+#    files, every format, with and without the competition columns, the breakthrough curves,
+#    lab values as reported and a substance library with an own list.
 # 2. The Windows window program starts on an X server with Qt's Windows platform plugin, shows
 #    its main window (a screenshot is kept for looking at), reads its settings from the registry
 #    and, after the window is closed, has written all eight values under
@@ -64,7 +65,14 @@ wineserver -w
 
 # --- 1. The batch program ----------------------------------------------------------------------
 
-# name | arguments (word-split) | standard input ("-": none)
+# name | arguments (word-split) | standard input ("-": none) | comparison ("nah": see below)
+#
+# The breakthrough-curve model's JSON gives its figures with every digit of the double. They come
+# from exp, log and non-integer powers, which Windows' C run-time library and glibc round
+# differently in the last bit now and then (seen: 1 unit in the last place, a relative 3e-16).
+# Those cases compare the JSON's structure, texts and whole numbers exactly and its other numbers
+# to a relative 1e-12; every text the program shows (CSV, the report, the window) stays byte for
+# byte.
 STAPEL_FAELLE=(
     "csv_deutsch|luft.csv|-"
     "csv_englisch|wasser_ckw.csv|-"
@@ -78,11 +86,47 @@ STAPEL_FAELLE=(
     "json_konkurrenz|-f json -k wasser_pak.csv fall.aktivkohle|-"
     "bericht|-f bericht luft.csv wasser_ckw.csv wasser_pak.csv fall.aktivkohle|-"
     "bericht_konkurrenz|-f bericht -k wasser_ckw.csv|-"
+    "csv_durchbruch|-d kurven.csv|-"
+    "json_durchbruch|-f json --durchbruch kurven.csv|-|nah"
+    "csv_genau|-g --laborwert halb genau.csv|-"
+    "json_genau|-f json --genau --laborwert=grenze genau.csv|-"
+    "csv_stoffe|--stoffe stoffe.json eigene.csv|-"
+    "json_stoffe_konkurrenz|-f json -k --stoffe=stoffe.json eigene.csv|-"
     "datei_fehlt|luft.csv fehlt.csv|-"
     "falsche_option|--farbe|-"
     "hilfe|--help|-"
     "version|--version|-"
 )
+
+# Two JSON files alike up to the last digits of fractional numbers (relative 1e-12); names the
+# first difference. Perl's JSON::PP is part of every Debian system's perl.
+json_nah() { # linux file, windows file
+    perl -MJSON::PP -e '
+        sub lesen { local $/; open my $f, "<:raw", $_[0] or die "$_[0]: $!"; decode_json(<$f>) }
+        sub gleich {
+            my ($a, $b, $pfad) = @_;
+            if (ref $a ne ref $b) { print "$pfad: Art\n"; return 0 }
+            if (ref $a eq "HASH") {
+                return 0 unless gleich(join(",", sort keys %$a), join(",", sort keys %$b), "$pfad\{}");
+                for (sort keys %$a) { return 0 unless gleich($a->{$_}, $b->{$_}, "$pfad.$_") }
+                return 1;
+            }
+            if (ref $a eq "ARRAY") {
+                return 0 unless gleich(scalar @$a, scalar @$b, "$pfad\[]");
+                for (0 .. $#$a) { return 0 unless gleich($a->[$_], $b->[$_], "$pfad\[$_]") }
+                return 1;
+            }
+            return 1 if !defined $a && !defined $b;
+            if (defined $a && defined $b && "$a" eq "$b") { return 1 }
+            my $zahl = qr/^-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?$/;
+            if (defined $a && defined $b && $a =~ $zahl && $b =~ $zahl && $a =~ /[.eE]/
+                && abs($a - $b) <= 1e-12 * abs($a)) { return 1 }
+            print "$pfad: ", $a // "null", " gegen ", $b // "null", "\n";
+            return 0;
+        }
+        exit(gleich(lesen($ARGV[0]), lesen($ARGV[1]), "") ? 0 : 1);
+    ' "$1" "$2"
+}
 
 stapel_lauf() { # program, arguments, input, output folder
     local programm=$1 argumente=$2 eingabe=$3 aus=$4
@@ -104,12 +148,15 @@ teil stapel || STAPEL_FAELLE=()
 STAPEL_WIN="timeout 120 wine $PROGRAMM_ORDNER/TessavoAktivkohleStapel.exe"
 STAPEL_LINUX=$NATIV/stapel/TessavoAktivkohleStapel
 for fall in "${STAPEL_FAELLE[@]}"; do
-    IFS='|' read -r name argumente eingabe <<<"$fall"
+    IFS='|' read -r name argumente eingabe vergleich <<<"$fall"
     stapel_lauf "$STAPEL_LINUX" "$argumente" "$eingabe" "$ARBEIT/stapel/$name/linux"
     stapel_lauf "$STAPEL_WIN" "$argumente" "$eingabe" "$ARBEIT/stapel/$name/windows"
     unterschied=""
     for strom in stdout stderr status; do
-        if ! cmp -s "$ARBEIT/stapel/$name/linux/$strom" "$ARBEIT/stapel/$name/windows/$strom"; then
+        if [ "$strom" = stdout ] && [ "${vergleich:-}" = nah ]; then
+            json_nah "$ARBEIT/stapel/$name/linux/$strom" "$ARBEIT/stapel/$name/windows/$strom" ||
+                unterschied+=" $strom"
+        elif ! cmp -s "$ARBEIT/stapel/$name/linux/$strom" "$ARBEIT/stapel/$name/windows/$strom"; then
             unterschied+=" $strom"
         fi
     done
