@@ -28,3 +28,11 @@ std::optional<QRect> ArbeitsbereichVon(const QWidget& fenster) {
         return bildschirm->availableGeometry();
     return std::nullopt;
 }
+
+std::optional<TNebenfensterLage> NebenfensterLage(const QWidget& hauptfenster, const QSize& innen) {
+    const std::optional<QRect> bereich = ArbeitsbereichVon(hauptfenster);
+    if (!bereich)
+        return std::nullopt;
+    const QRect haupt = hauptfenster.frameGeometry();
+    return TNebenfensterLage{haupt, innen + (haupt.size() - hauptfenster.size()), *bereich};
+}

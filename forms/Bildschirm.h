@@ -25,3 +25,13 @@ std::optional<QRect> Arbeitsbereich();
 
 // The work area of the screen a window is on; nothing without a screen.
 std::optional<QRect> ArbeitsbereichVon(const QWidget& fenster);
+
+// What placing a window beside the main window needs: the main window's frame, the frame the
+// window of inner size `innen` will have (a window manager adds the frame only once the window
+// is shown: until then it is taken to be the main window's) and the main window's work area.
+struct TNebenfensterLage {
+    QRect Haupt;
+    QSize Aussen;
+    QRect Bereich;
+};
+std::optional<TNebenfensterLage> NebenfensterLage(const QWidget& hauptfenster, const QSize& innen);

@@ -321,16 +321,11 @@ void TFormDurchbruch::setVisible(bool visible) {
 
 void TFormDurchbruch::NebenHauptfensterPlatzieren() {
     // Beside the main window where its screen has room, else where it hides least of the main
-    // window's results; the user's own placement is kept from then on. An X11 window manager
-    // puts the frame around this window only once it is shown: until then it is taken to be
-    // the main window's.
+    // window's results; the user's own placement is kept from then on.
     m_Platziert = true;
-    const std::optional<QRect> bereich = ArbeitsbereichVon(*m_Hauptfenster);
-    if (!bereich)
-        return;
-    const QRect haupt = m_Hauptfenster->frameGeometry();
-    const QSize aussen = size() + (haupt.size() - m_Hauptfenster->size());
-    move(BegleitfensterPlatz(haupt, Ergebnisbereich(*m_Hauptfenster), aussen, *bereich));
+    if (const auto lage = NebenfensterLage(*m_Hauptfenster, size()))
+        move(BegleitfensterPlatz(lage->Haupt, Ergebnisbereich(*m_Hauptfenster), lage->Aussen,
+                                 lage->Bereich));
 }
 
 void DurchbruchMenueEinrichten(TForm1& hauptfenster) {

@@ -146,16 +146,11 @@ void TFormKurven::setVisible(bool visible) {
 
 void TFormKurven::NebenHauptfensterPlatzieren() {
     // The first time in a session: right of the main window where its screen has room, else
-    // left of it, else where the window system puts it. The frame is not there before the
-    // window is shown: it is taken to be the main window's.
+    // left of it, else where the window system puts it.
     m_Platziert = true;
-    const std::optional<QRect> bereich = ArbeitsbereichVon(*m_Hauptfenster);
-    if (!bereich)
-        return;
-    const QRect haupt = m_Hauptfenster->frameGeometry();
-    const QSize aussen = size() + (haupt.size() - m_Hauptfenster->size());
-    if (const auto platz = NebenfensterPlatz(haupt, aussen, *bereich))
-        move(*platz);
+    if (const auto lage = NebenfensterLage(*m_Hauptfenster, size()))
+        if (const auto platz = NebenfensterPlatz(lage->Haupt, lage->Aussen, lage->Bereich))
+            move(*platz);
 }
 
 void TFormKurven::showEvent(QShowEvent* event) {
