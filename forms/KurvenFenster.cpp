@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <sstream>
 
 using namespace Qt::StringLiterals;
@@ -94,14 +95,16 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
         Exportknoepfe.append(knopf);
         zeile->addWidget(knopf);
         connect(knopf, &QPushButton::clicked, this, [this, filter] {
-            if (!Bild->Ergebnis)
+            if (!Bild->Ergebnis && !Bild->Fronten)
                 return;
             const QString datei =
                 QFileDialog::getSaveFileName(this, u"Durchbruchskurven speichern"_s, {}, filter);
             if (datei.isEmpty())
                 return;
-            const auto fehler = KurvenExportieren(datei, *Bild->Ergebnis, Bild->ZielAnteil,
-                                                  Bild->Bettvolumen, Bild->Trenner);
+            const auto fehler = Bild->Fronten
+                                    ? FrontenExportieren(datei, *Bild->Fronten, Bild->Trenner)
+                                    : KurvenExportieren(datei, *Bild->Ergebnis, Bild->ZielAnteil,
+                                                        Bild->Bettvolumen, Bild->Trenner);
             statusBar()->showMessage(fehler ? u"Nicht gespeichert: %1"_s.arg(*fehler)
                                             : u"Gespeichert: %1"_s.arg(datei));
         });
@@ -167,7 +170,7 @@ void TFormKurven::Aktualisieren() {
     Bild->ZielZulauf.reset();
     Tabelle->clear();
     Tabelle->setRowCount(0);
-    // Only curves are exported; for air, or without curves, the buttons rest.
+    // Curves or fronts are exported; without either the buttons rest.
     for (QPushButton* knopf : Exportknoepfe)
         knopf->setEnabled(false);
     const TListe liste = m_Hauptfenster->ListeInGebrauch();
@@ -284,6 +287,8 @@ void TFormKurven::FrontenZeigen() {
         return;
     }
     Bild->Fronten = reihenfolge;
+    for (QPushButton* knopf : Exportknoepfe)
+        knopf->setEnabled(true);
     const QStringList koepfe = {u"Stoff"_s, u"Kurve"_s, u"Durchbruch [Tage]"_s,
                                 u"Zulauf [mg/m³]"_s};
     Tabelle->setColumnCount(static_cast<int>(koepfe.size()));
@@ -327,13 +332,18 @@ QByteArray KurvenAlsCsv(const TDurchbruchErgebnis& ergebnis) {
     return QByteArray::fromStdString(text.str());
 }
 
-std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
-                                         std::optional<double> zielAnteil, bool bettvolumen,
-                                         const QString& trenner) {
+namespace {
+
+using TZeichnungBauen = std::function<TKurvenZeichnung(QSizeF, const TKurvenMessen&)>;
+
+// Writes `csv` (".csv") or the chart that `bauen` draws (".png", ".pdf") through the checked
+// writer.
+std::optional<QString> Exportieren(const QString& datei, const std::function<QByteArray()>& csv,
+                                   const TZeichnungBauen& bauen) {
     QByteArray inhalt;
     const QString endung = datei.section(u'.', -1).toLower();
     if (endung == u"csv"_s) {
-        inhalt = KurvenAlsCsv(ergebnis);
+        inhalt = csv();
     } else if (endung == u"png"_s || endung == u"pdf"_s) {
         QBuffer puffer(&inhalt);
         puffer.open(QIODevice::WriteOnly);
@@ -343,12 +353,9 @@ std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruch
                 return false;
             maler.fillRect(QRectF(QPointF(0, 0), groesse), Qt::white);
             const QFontMetricsF m(maler.font());
-            KurvenSpielen(maler, KurvenZeichnen(
-                                     ergebnis, zielAnteil, groesse,
-                                     [&m](const QString& text) {
-                                         return QSizeF(m.horizontalAdvance(text), m.height());
-                                     },
-                                     trenner, bettvolumen));
+            KurvenSpielen(maler, bauen(groesse, [&m](const QString& text) {
+                              return QSizeF(m.horizontalAdvance(text), m.height());
+                          }));
             return true;
         };
         if (endung == u"png"_s) {
@@ -368,6 +375,48 @@ std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruch
         return u"Unbekannte Dateiart „%1“: CSV, PNG oder PDF."_s.arg(endung);
     }
     return SicherSchreiben(datei, inhalt);
+}
+
+} // namespace
+
+std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruchErgebnis& ergebnis,
+                                         std::optional<double> zielAnteil, bool bettvolumen,
+                                         const QString& trenner) {
+    return Exportieren(
+        datei, [&ergebnis] { return KurvenAlsCsv(ergebnis); },
+        [&](QSizeF groesse, const TKurvenMessen& messen) {
+            return KurvenZeichnen(ergebnis, zielAnteil, groesse, messen, trenner, bettvolumen);
+        });
+}
+
+QByteArray FrontenAlsCsv(const TKonkurrenzErgebnis& reihenfolge) {
+    std::ostringstream text;
+    {
+        TAusgabePuffer puffer(text);
+        TCsvSchreiber csv(puffer, TCsvDialekt::Deutsch());
+        csv.Anfang();
+        for (const char* kopf : {"Stoff", "Kurve", "Durchbruch [Tage]", "Zulauf [mg/m³]"})
+            csv.Feld(kopf);
+        csv.Zeilenende();
+        for (const TKonkurrenzStoff& stoff : reihenfolge.Stoffe) {
+            csv.Text(stoff.Name);
+            csv.Feld("Gleichgewichtsfront");
+            csv.Feld(KuerzesterText(stoff.Tage, ","));
+            csv.Feld(KuerzesterText(stoff.Konzentration, ","));
+            csv.Zeilenende();
+        }
+    }
+    return QByteArray::fromStdString(text.str());
+}
+
+std::optional<QString> FrontenExportieren(const QString& datei,
+                                          const TKonkurrenzErgebnis& reihenfolge,
+                                          const QString& trenner) {
+    return Exportieren(
+        datei, [&reihenfolge] { return FrontenAlsCsv(reihenfolge); },
+        [&](QSizeF groesse, const TKurvenMessen& messen) {
+            return FrontenZeichnen(reihenfolge, groesse, messen, trenner);
+        });
 }
 
 void KurvenMenueEinrichten(TForm1& hauptfenster) {

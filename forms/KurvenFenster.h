@@ -73,5 +73,14 @@ std::optional<QString> KurvenExportieren(const QString& datei, const TDurchbruch
                                          std::optional<double> zielAnteil, bool bettvolumen,
                                          const QString& trenner);
 
+// The equilibrium fronts (air) as CSV in the German dialect: per substance its name, the day
+// its front leaves the bed and its inflow, each number in its shortest exact text.
+QByteArray FrontenAlsCsv(const TKonkurrenzErgebnis& reihenfolge);
+
+// Writes the fronts (".csv") or their chart (".png", ".pdf") as KurvenExportieren does.
+std::optional<QString> FrontenExportieren(const QString& datei,
+                                          const TKonkurrenzErgebnis& reihenfolge,
+                                          const QString& trenner);
+
 // Adds "Durchbruchskurven" to the menu "Ansicht" of the main window.
 void KurvenMenueEinrichten(TForm1& hauptfenster);

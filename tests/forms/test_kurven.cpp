@@ -234,19 +234,33 @@ private slots:
 
     void exportieren_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fronten");      // the equilibrium fronts of air instead of curves
         QTest::addColumn<QByteArray>("anfang"); // empty: refused
-        QTest::newRow("csv") << u"kurven.csv"_s
+        QTest::newRow("csv") << u"kurven.csv"_s << false
                              << "\xEF\xBB\xBFStoff;Kurve;C/C0;Tage;Bettvolumen\r\n"_ba;
-        QTest::newRow("png") << u"kurven.PNG"_s << "\x89PNG"_ba;
-        QTest::newRow("pdf") << u"kurven.pdf"_s << "%PDF"_ba;
-        QTest::newRow("unbekannt") << u"kurven.xls"_s << QByteArray();
+        QTest::newRow("png") << u"kurven.PNG"_s << false << "\x89PNG"_ba;
+        QTest::newRow("pdf") << u"kurven.pdf"_s << false << "%PDF"_ba;
+        QTest::newRow("unbekannt") << u"kurven.xls"_s << false << QByteArray();
+        QTest::newRow("fronten csv")
+            << u"fronten.csv"_s << true
+            << "\xEF\xBB\xBFStoff;Kurve;Durchbruch [Tage];Zulauf [mg/m\xC2\xB3]\r\n"
+               "Benzol;Gleichgewichtsfront;2,5;200\r\n"
+               "Toluol;Gleichgewichtsfront;3,125;800\r\n"_ba;
+        QTest::newRow("fronten png") << u"fronten.png"_s << true << "\x89PNG"_ba;
+        QTest::newRow("fronten pdf") << u"fronten.pdf"_s << true << "%PDF"_ba;
+        QTest::newRow("fronten unbekannt") << u"fronten.txt"_s << true << QByteArray();
     }
     void exportieren() {
         QFETCH(QString, name);
+        QFETCH(bool, fronten);
         QFETCH(QByteArray, anfang);
         QTemporaryDir ordner;
         const QString datei = ordner.filePath(name);
-        const auto fehler = KurvenExportieren(datei, Beispiel(), 0.1, false, u","_s);
+        TKonkurrenzErgebnis reihenfolge;
+        reihenfolge.Stoffe = {{.Name = "Benzol", .Konzentration = 200, .Tage = 2.5},
+                              {.Name = "Toluol", .Konzentration = 800, .Tage = 3.125}};
+        const auto fehler = fronten ? FrontenExportieren(datei, reihenfolge, u","_s)
+                                    : KurvenExportieren(datei, Beispiel(), 0.1, false, u","_s);
         QCOMPARE(fehler.has_value(), anfang.isEmpty());
         QFile gelesen(datei);
         if (anfang.isEmpty()) {
@@ -256,12 +270,14 @@ private slots:
         QVERIFY(gelesen.open(QIODevice::ReadOnly));
         const QByteArray inhalt = gelesen.readAll();
         QVERIFY2(inhalt.startsWith(anfang), inhalt.left(60).constData());
-        if (name.endsWith(u"csv"_s)) {
+        if (name == u"kurven.csv"_s) {
             // Every point of both curves, decimal comma, the name first.
             QCOMPARE(inhalt.count('\n'), 1 + 2 * 99);
             QVERIFY(inhalt.contains("\r\nBenzol;im Gemisch;0,01;"));
         }
-        if (name.endsWith(u"PNG"_s)) {
+        if (name == u"fronten.csv"_s)
+            QCOMPARE(inhalt, anfang);
+        if (name.endsWith(u"PNG"_s, Qt::CaseInsensitive)) {
             const QImage bild = QImage::fromData(inhalt);
             QCOMPARE(bild.size(), QSize(1200, 720));
         }
@@ -342,7 +358,7 @@ private slots:
         }
         QVERIFY(!kurven->Achse->isEnabled());
         for (const QPushButton* knopf : kurven->Exportknoepfe)
-            QVERIFY(!knopf->isEnabled());
+            QVERIFY(knopf->isEnabled());
         QTest::qWait(qEnvironmentVariableIntValue("KURVEN_ANSICHT_MS"));
         const auto luftBericht = AuslegungsDatenDesFensters(fenster);
         QVERIFY(std::holds_alternative<TAuslegungsDaten>(luftBericht));
