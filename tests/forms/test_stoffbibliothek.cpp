@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(kopie->Molvolumen, original->Molvolumen);
         // Written to the file at once.
         TBibliotheksDatei datei(Pfad());
-        const TStoff* gelesen =
-            datei.Laden().Bibliothek.Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s);
+        const auto geladen = datei.Laden();
+        const TStoff* gelesen = geladen.Bibliothek.Stoff(TStoffMedium::Wasser, u"Toluol (eigen)"_s);
         QVERIFY(gelesen);
         QCOMPARE(gelesen->Foulingklasse, u"nitro"_s);
         // The empty choice takes the class away again.
