@@ -113,6 +113,30 @@ int ZeilenVergleichen(const std::string& erwartet, const std::string& tatsaechli
     return nummer;
 }
 
+// Types a case into the window as a user would and copies the result: each case starts from a
+// freshly set-up table, as each line of the batch does (the list chosen anew), since the window
+// keeps the sum of the concentrations of the last pass that got so far. Returns the clipboard.
+std::string ImFensterKopiert(TForm1& fenster, const TZufallsFall& fall) {
+    if (fall.Liste == TListe::Luft) {
+        fenster.RadioButtonWasser->click();
+        fenster.RadioButtonLuft->click();
+    } else {
+        fenster.RadioButtonLuft->click();
+        fenster.RadioButtonWasser->click();
+        (fall.Liste == TListe::CKWBTX ? fenster.RadioButtonCKWBTX : fenster.RadioButtonPAK)
+            ->click();
+    }
+    fenster.EditEinheitspreis->setText(QString::fromStdString(fall.Preis));
+    fenster.EditVolumenstrom->setText(QString::fromStdString(fall.Volumenstrom));
+    fenster.EditAKInhalt->setText(QString::fromStdString(fall.AKInhalt));
+    for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
+        fenster.StringGrid1
+            ->item(Tabellenform::Stoffzeile(static_cast<int>(s)), Tabellenform::SpalteKonzentration)
+            ->setText(QString::fromStdString(fall.Zellen[s]));
+    fenster.BitBtnKopieren->click();
+    return QApplication::clipboard()->text().toStdString();
+}
+
 } // namespace
 
 class TTestFensterUndStapel : public QObject {
@@ -161,25 +185,7 @@ private slots:
         std::string imFenster;
         std::vector<std::vector<std::string>> durchbruchImFenster;
         for (const TZufallsFall& fall : faelle) {
-            // Each case starts from a freshly set-up table, as each line of the batch does:
-            // the window keeps the sum of the concentrations of the last pass that got so far.
-            if (fall.Liste == TListe::Luft) {
-                fenster.RadioButtonWasser->click();
-                fenster.RadioButtonLuft->click();
-            } else {
-                fenster.RadioButtonLuft->click();
-                fenster.RadioButtonWasser->click();
-                (fall.Liste == TListe::CKWBTX ? fenster.RadioButtonCKWBTX : fenster.RadioButtonPAK)
-                    ->click();
-            }
-            fenster.EditEinheitspreis->setText(QString::fromStdString(fall.Preis));
-            fenster.EditVolumenstrom->setText(QString::fromStdString(fall.Volumenstrom));
-            fenster.EditAKInhalt->setText(QString::fromStdString(fall.AKInhalt));
-            for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
-                fenster.StringGrid1->item(static_cast<int>(s) + 2, 1)
-                    ->setText(QString::fromStdString(fall.Zellen[s]));
-            fenster.BitBtnKopieren->click();
-            std::string text = QApplication::clipboard()->text().toStdString();
+            std::string text = ImFensterKopiert(fenster, fall);
             // Beside a faulty carbon mass the pass stops early, and the window still shows the
             // concentration sum of the passes its field changes ran before; the batch has no
             // earlier pass and shows nothing there.
@@ -302,18 +308,7 @@ private slots:
                 eintrag->trigger();
         std::string imFenster;
         for (const TZufallsFall& fall : faelle) {
-            fenster.RadioButtonLuft->click();
-            fenster.RadioButtonWasser->click();
-            (fall.Liste == TListe::CKWBTX ? fenster.RadioButtonCKWBTX : fenster.RadioButtonPAK)
-                ->click();
-            fenster.EditEinheitspreis->setText(QString::fromStdString(fall.Preis));
-            fenster.EditVolumenstrom->setText(QString::fromStdString(fall.Volumenstrom));
-            fenster.EditAKInhalt->setText(QString::fromStdString(fall.AKInhalt));
-            for (std::size_t s = 0; s < fall.Zellen.size(); ++s)
-                fenster.StringGrid1->item(static_cast<int>(s) + 2, 1)
-                    ->setText(QString::fromStdString(fall.Zellen[s]));
-            fenster.BitBtnKopieren->click();
-            imFenster += QApplication::clipboard()->text().toStdString();
+            imFenster += ImFensterKopiert(fenster, fall);
         }
 
         const std::string tabelle =
