@@ -14,24 +14,12 @@ namespace {
 
 constexpr int Eintraege = 10'000;
 
-// Names from syllables, so that a typed prefix narrows the table as real names would.
-QString Name(int i) {
-    static const char* const silben[] = {"Chlor",  "Brom", "Methyl", "Ethyl", "Propyl", "Phen",
-                                         "Naphth", "Tri",  "Di",     "Fluor", "Benz",   "Acen"};
-    QString name;
-    for (int rest = i, teile = 0; teile < 3; rest /= 12, ++teile)
-        name += QString::fromUtf8(silben[rest % 12]);
-    QString klein = name.toLower();
-    klein[0] = klein[0].toUpper();
-    return klein + u' ' + QString::number(i);
-}
-
 TStoffbibliothek Bibliothek() {
     TStoffbibliothek b;
     for (int i = 0; i < Eintraege; ++i) {
         // Every field filled, as a library kept with care would have them.
         TStoff stoff = VollerEintrag();
-        stoff.Name = Name(i);
+        stoff.Name = SilbenName(i);
         stoff.Medium = i % 3 == 0 ? TStoffMedium::Luft : TStoffMedium::Wasser;
         stoff.K = 0.01 + i * 0.001;
         stoff.N = 0.2 + (i % 50) * 0.01;
@@ -42,7 +30,7 @@ TStoffbibliothek Bibliothek() {
     for (int l = 0; l < 20; ++l) {
         TStoffListe liste{u"Liste %1"_s.arg(l), TStoffMedium::Wasser, {u"Benzol"_s}, {}};
         for (int i = 1 + l * 30; i < 1 + l * 30 + 60; i += 3)
-            liste.Stoffe.append(Name(i % 3 == 0 ? i + 1 : i));
+            liste.Stoffe.append(SilbenName(i % 3 == 0 ? i + 1 : i));
         b.ListeSetzen(liste);
     }
     return b;
@@ -102,7 +90,7 @@ void Speichern(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         // One changed entry per save, as the editor saves after a change.
-        TStoff stoff = *b.Stoff(TStoffMedium::Wasser, Name(1));
+        TStoff stoff = *b.Stoff(TStoffMedium::Wasser, SilbenName(1));
         stoff.K = 1.0 + ++i;
         b.StoffSetzen(stoff, stoff.Name);
         auto gespeichert = datei.Speichern(b);
@@ -123,7 +111,7 @@ BENCHMARK(JsonSchreiben)->Unit(benchmark::kMillisecond);
 void Zusammenfuehren(benchmark::State& state) {
     const TStoffbibliothek& b = Umgebung().Gross;
     TStoffbibliothek unsere = b;
-    TStoff stoff = *unsere.Stoff(TStoffMedium::Wasser, Name(1));
+    TStoff stoff = *unsere.Stoff(TStoffMedium::Wasser, SilbenName(1));
     stoff.K = 99.0;
     unsere.StoffSetzen(stoff, stoff.Name);
     for (auto _ : state)

@@ -24,15 +24,6 @@ namespace {
 
 constexpr int Eintraege = 10'000;
 
-QString Name(int i) {
-    static const char* const silben[] = {"Chlor",  "Brom", "Methyl", "Ethyl", "Propyl", "Phen",
-                                         "Naphth", "Tri",  "Di",     "Fluor", "Benz",   "Acen"};
-    QString name;
-    for (int rest = i, teile = 0; teile < 3; rest /= 12, ++teile)
-        name += QString::fromUtf8(silben[rest % 12]);
-    return name + u' ' + QString::number(i);
-}
-
 // The user's library file at 10 000 entries with a list of 60 of them, written once into a
 // home of its own; `mit` chooses whether the file is there.
 struct THeim {
@@ -47,7 +38,7 @@ struct THeim {
         TStoffListe lang{u"Lange Liste"_s, TStoffMedium::Wasser, {}, {}};
         for (int i = 0; i < Eintraege; ++i) {
             TStoff stoff = VollerEintrag();
-            stoff.Name = Name(i);
+            stoff.Name = SilbenName(i);
             stoff.Medium = TStoffMedium::Wasser;
             stoff.K = 0.01 + i * 0.001;
             stoff.N = 0.2 + (i % 50) * 0.01;
@@ -131,7 +122,7 @@ BENCHMARK(SuchenTastendruck)->Unit(benchmark::kMillisecond);
 // Saving one changed entry: the library's merging safe write of the whole file.
 void EintragSpeichern(benchmark::State& state) {
     TStoffbibliothekFenster fenster(nullptr, Heim().Pfad);
-    fenster.EditFilter->setText(Name(4711));
+    fenster.EditFilter->setText(SilbenName(4711));
     fenster.TabelleStoffe->setCurrentCell(0, 0);
     int i = 0;
     for (auto _ : state) {

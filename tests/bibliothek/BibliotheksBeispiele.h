@@ -40,3 +40,16 @@ inline void PrintTo(const TStoff& stoff, std::ostream* aus) {
     *aus << stoff.Name.toStdString() << " (" << MediumSchluessel(stoff.Medium).toStdString()
          << ", K " << stoff.K << ", N " << stoff.N << ")";
 }
+
+// The `i`-th of many made-up names, built from syllables so that a typed prefix narrows a table
+// as real names would ("Methylchlorchlor 2"); each name is different.
+inline QString SilbenName(int i) {
+    static const char* const silben[] = {"Chlor",  "Brom", "Methyl", "Ethyl", "Propyl", "Phen",
+                                         "Naphth", "Tri",  "Di",     "Fluor", "Benz",   "Acen"};
+    QString name;
+    for (int rest = i, teile = 0; teile < 3; rest /= 12, ++teile)
+        name += QString::fromUtf8(silben[rest % 12]);
+    QString klein = name.toLower();
+    klein[0] = klein[0].toUpper();
+    return klein + u' ' + QString::number(i);
+}
