@@ -39,22 +39,34 @@ std::optional<double> GanzzahligGerundet(double wert) {
 } // namespace
 
 namespace {
-// StoffErgebnisAnfang with the catalogue of the loaded list looked up once for all rows.
-TStoffErgebnis StoffErgebnisAnfang(std::size_t platz, const std::vector<TKatalogEintrag>& katalog) {
+// StoffErgebnisAnfang into a row that may hold one of an earlier pass, with the catalogue of
+// the loaded list looked up once for all rows. Every member is set: the row's name keeps its
+// storage.
+void StoffErgebnisBeginnen(TStoffErgebnis& ergebnis, std::size_t platz,
+                           const std::vector<TKatalogEintrag>& katalog) {
     const TStoffDaten& stoff = AktuelleStoffe[platz + 1];
-    TStoffErgebnis ergebnis;
     ergebnis.Stoff = stoff.Name;
     ergebnis.K = stoff.K;
     ergebnis.N = stoff.N;
     // Molar masses come from the list the working list was loaded from.
-    if (platz < katalog.size())
-        ergebnis.Molmasse = katalog[platz].Molmasse;
-    return ergebnis;
+    ergebnis.Molmasse = platz < katalog.size() ? katalog[platz].Molmasse : 0.0;
+    ergebnis.Konzentration = 0.0;
+    ergebnis.Berechnet = false;
+    ergebnis.Fracht = 0.0;
+    ergebnis.Beladung = 0.0;
+    ergebnis.Verbrauch = 0.0;
 }
 } // namespace
 
 TStoffErgebnis StoffErgebnisAnfang(std::size_t platz) {
-    return StoffErgebnisAnfang(platz, ListenBeschreibung(GeladeneListe()).Katalog);
+    TStoffErgebnis ergebnis;
+    StoffErgebnisBeginnen(ergebnis, platz, ListenBeschreibung(GeladeneListe()).Katalog);
+    return ergebnis;
+}
+
+std::optional<double> TBerechnungsFenster::ZellenZahl(int spalte, int zeile,
+                                                      std::string_view dezimaltrenner) const {
+    return TextZuDouble(Zelle(spalte, zeile), dezimaltrenner);
 }
 
 std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner) {
@@ -111,9 +123,17 @@ namespace {
 const std::string NullText = "0";
 const std::string KeinWert = "-";
 
-// The pass itself; BerechnungsDurchlauf keeps what it returns.
-TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
-    TDurchlaufWerte werte;
+// The pass itself, into `werte` (which may hold an earlier pass); BerechnungsDurchlauf keeps
+// what it computed.
+void Durchlauf(TBerechnungsFenster& fenster, TDurchlaufWerte& werte) {
+    werte.SummeKonzentration.reset();
+    werte.SummeFracht.reset();
+    werte.SummeVerbrauch.reset();
+    werte.Standzeit.reset();
+    werte.Kosten.reset();
+    werte.Fehler.clear();
+    werte.Hinweise.clear();
+    werte.Genau = false;
     const std::string trenner = fenster.Dezimaltrenner();
     double summeKonzentration = 0.0;
     double summeFracht = 0.0;
@@ -137,7 +157,8 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
         // Results of an earlier carbon mass must not stand beside the faulty one.
         fenster.SetzeFeldText(TFeld::Standzeit, "-");
         fenster.SetzeFeldText(TFeld::Kosten, "-");
-        return werte;
+        werte.Stoffe.clear();
+        return;
     }
 
     // A negative flow gives loads, consumptions and with them a service life and a cost that
@@ -153,14 +174,16 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
             setzeSignifikant(spalte, zeile, wert);
     };
 
-    werte.Stoffe.reserve(static_cast<std::size_t>(AnzahlStoffe));
+    // Rows of an earlier pass are overwritten, not made anew.
+    werte.Stoffe.resize(static_cast<std::size_t>(AnzahlStoffe));
     const auto& katalog = ListenBeschreibung(GeladeneListe()).Katalog;
     for (int i = 1; i <= AnzahlStoffe; ++i) {
         TStoffDaten& stoff = AktuelleStoffe[static_cast<std::size_t>(i)];
         const int zeile = Stoffzeile(i - 1);
-        TStoffErgebnis& ergebnis = werte.Stoffe.emplace_back(
-            StoffErgebnisAnfang(static_cast<std::size_t>(i) - 1, katalog));
-        const auto gelesen = TextZuDouble(fenster.Zelle(SpalteKonzentration, zeile), trenner);
+        const auto platz = static_cast<std::size_t>(i) - 1;
+        TStoffErgebnis& ergebnis = werte.Stoffe[platz];
+        StoffErgebnisBeginnen(ergebnis, platz, katalog);
+        const auto gelesen = fenster.ZellenZahl(SpalteKonzentration, zeile, trenner);
         const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
         if (gerundet) {
             stoff.Konzentration = *gerundet;
@@ -220,15 +243,23 @@ TDurchlaufWerte Durchlauf(TBerechnungsFenster& fenster) {
                           werte.Kosten ? FormatSignifikant(2, *werte.Kosten, trenner) : "-");
 
     fenster.SetzeStandzeitBeschriftung(StandzeitBeschriftung(*akInhalt));
-    return werte;
 }
 
 } // namespace
 
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
-    TDurchlaufWerte werte = modus.Genau ? GenauerDurchlauf(fenster, modus) : Durchlauf(fenster);
-    Letzter = werte;
+    TDurchlaufWerte werte;
+    BerechnungsDurchlauf(fenster, modus, werte);
     return werte;
+}
+
+void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus,
+                          TDurchlaufWerte& werte) {
+    if (modus.Genau)
+        werte = GenauerDurchlauf(fenster, modus);
+    else
+        Durchlauf(fenster, werte);
+    Letzter = werte;
 }
 
 const TDurchlaufWerte& LetzterDurchlauf() {

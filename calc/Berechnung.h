@@ -71,6 +71,10 @@ public:
 
     virtual int Zeilenzahl() const = 0;
     virtual std::string Zelle(int spalte, int zeile) const = 0;
+    // The number the cell's text reads as (TextZuDouble with the pass's separator). A window
+    // that keeps its cells as plain strings reads them where they are instead of copying them.
+    virtual std::optional<double> ZellenZahl(int spalte, int zeile,
+                                             std::string_view dezimaltrenner) const;
     virtual void SetzeZelle(int spalte, int zeile, const std::string& text) = 0;
     // A figure for a cell; unless a window keeps it as a number, it is its text.
     virtual void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
@@ -164,6 +168,10 @@ struct TDurchlaufWerte {
 // input mode (`modus.Genau`) the pass shows no box and writes no concentration cell: see
 // GenauerDurchlauf.
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus = {});
+// The same into `werte`, whose storage is reused: a front end that runs one pass after another
+// (the batch program) allocates nothing for them once `werte` has held a pass of the list.
+void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus,
+                          TDurchlaufWerte& werte);
 
 // The pass of the exact input mode: the concentrations count as typed (converted from the
 // mode's unit into the list's), above 0; the concentration cells keep their texts and the

@@ -22,11 +22,6 @@ std::string_view OhneLeerzeichen(std::string_view text) {
     return text;
 }
 
-// Powers of ten that a double holds exactly.
-constexpr double ExakteZehnerpotenzen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The common case of a table or a field, a plain decimal such as "1234,5": its digits as a
 // whole number up to 2^53 and at most 22 places after the separator are both exact doubles,
 // and their quotient, rounded once, is the double nearest to the text, exactly what
@@ -63,10 +58,11 @@ bool EinfacheDezimalzahl(std::string_view text, std::string_view trenner, double
         return false;
     // A whole number needs no division (by 1, which changes nothing): most cells of a table
     // are whole, and the division is the slowest step here.
-    const double betrag = nachkomma == 0
-                              ? static_cast<double>(ziffernwert)
-                              : static_cast<double>(ziffernwert) /
-                                    ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
+    const double betrag =
+        nachkomma == 0
+            ? static_cast<double>(ziffernwert)
+            : static_cast<double>(ziffernwert) /
+                  ZahlenIntern::ExakteZehnerpotenzen[static_cast<std::size_t>(nachkomma)];
     wert = negativ ? -betrag : betrag;
     return true;
 }
@@ -155,7 +151,8 @@ bool EinfacheDezimalzahl(std::string_view text, std::string_view trenner, double
 
 } // namespace
 
-std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
+std::optional<double> ZahlenIntern::AllgemeinerText(std::string_view text,
+                                                    std::string_view dezimaltrenner) {
     text = OhneLeerzeichen(text);
     if (double einfach = 0.0; EinfacheDezimalzahl(text, dezimaltrenner, einfach))
         return einfach;

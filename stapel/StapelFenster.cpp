@@ -98,14 +98,14 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
                                           [&](const std::string& x) { return x == e.front(); }))
                 modus.Einheit = e.front();
         }
-        m_Werte = BerechnungsDurchlauf(*this, modus);
+        BerechnungsDurchlauf(*this, modus, m_Werte);
         m_FallModus = modus;
         // The window marks these; here they are the case's messages.
         for (const TEingabefehler& fehler : m_Werte.Fehler)
             m_Meldungen.push_back(fehler.Grund);
         m_Meldungen.insert(m_Meldungen.end(), m_Werte.Hinweise.begin(), m_Werte.Hinweise.end());
     } else {
-        m_Werte = BerechnungsDurchlauf(*this);
+        BerechnungsDurchlauf(*this, {}, m_Werte);
     }
 
     if (m_VolumenstromVerworfen) {
@@ -212,6 +212,16 @@ std::string TStapelFenster::Zelle(int spalte, int zeile) const {
     if (m_Zahlen[platz].Wartet)
         return ZellenText(m_Zahlen[platz].Zahl, m_Trenner);
     return m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+}
+
+std::optional<double> TStapelFenster::ZellenZahl(int spalte, int zeile,
+                                                 std::string_view dezimaltrenner) const {
+    const std::size_t platz = Platz(spalte, zeile);
+    if (m_Zahlen[platz].Wartet)
+        return TextZuDouble(ZellenText(m_Zahlen[platz].Zahl, m_Trenner), dezimaltrenner);
+    return TextZuDouble(
+        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)],
+        dezimaltrenner);
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {

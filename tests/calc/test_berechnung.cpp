@@ -365,3 +365,70 @@ TEST(FreundlichBeladung, PotenzDerKonzentration) {
 }
 
 } // namespace
+
+namespace {
+
+// Every figure of a pass's value, in one comparable form.
+std::string WerteText(const TDurchlaufWerte& w) {
+    auto zahl = [](auto wert) { return wert ? std::to_string(static_cast<double>(*wert)) : "-"; };
+    std::string text;
+    for (const TStoffErgebnis& s : w.Stoffe)
+        text += s.Stoff + " " + std::to_string(s.K) + " " + std::to_string(s.N) + " " +
+                std::to_string(s.Molmasse) + " " + std::to_string(s.Konzentration) + " " +
+                (s.Berechnet ? "ja " : "nein ") + std::to_string(s.Fracht) + " " +
+                std::to_string(s.Beladung) + " " + std::to_string(s.Verbrauch) + "\n";
+    text += zahl(w.SummeKonzentration) + " " + zahl(w.SummeFracht) + " " + zahl(w.SummeVerbrauch) +
+            " " + zahl(w.Standzeit) + " " + zahl(w.Kosten) + "\n";
+    for (const TEingabefehler& fehler : w.Fehler)
+        text += "Fehler " + fehler.Grund + "\n";
+    for (const std::string& hinweis : w.Hinweise)
+        text += "Hinweis " + hinweis + "\n";
+    return text + (w.Genau ? "genau" : "gerundet");
+}
+
+} // namespace
+
+// A value that held an earlier pass (another list, more rows, the exact mode, a faulty input)
+// ends as a fresh one: nothing of the earlier pass stays in it.
+TEST_F(TDurchlauf, WiederverwendeteWerteWieNeue) {
+    struct TSchritt {
+        const char* Was;
+        TListe Liste;
+        const char* Volumenstrom;
+        const char* AKInhalt;
+        const char* Benzol; // or the list's first substance
+        bool Genau;
+    };
+    const TSchritt schritte[] = {
+        {"air, all figures", TListe::Luft, "100", "80", "50", false},
+        {"shorter list after a longer one", TListe::PAK, "7,5", "300", "42", false},
+        {"exact mode with a faulty cell", TListe::Luft, "100", "80", "x", true},
+        {"rounded pass after the exact mode", TListe::Luft, "100", "80", "0,4", false},
+        {"carbon mass no number: no rows", TListe::CKWBTX, "10", "abc", "50", false},
+        {"rows again after none", TListe::CKWBTX, "10", "90", "50", false},
+        {"negative flow: no sums", TListe::Luft, "-5", "80", "50", false},
+        {"longer list after a shorter one", TListe::Luft, "100", "80", "12", false},
+    };
+    TDurchlaufWerte wiederverwendet;
+    for (const TSchritt& s : schritte) {
+        SCOPED_TRACE(s.Was);
+        const TEingabemodus modus{s.Genau, TLaborwert::Null, "", {}};
+        auto fenster = [&s] {
+            TFakeFenster f(s.Liste);
+            f.Felder[TFeld::Volumenstrom] = s.Volumenstrom;
+            f.Felder[TFeld::AKInhalt] = s.AKInhalt;
+            f.Tabelle[static_cast<std::size_t>(Tabellenform::Stoffzeile(0))]
+                     [Tabellenform::SpalteKonzentration] = s.Benzol;
+            f.Tabelle[static_cast<std::size_t>(Tabellenform::Stoffzeile(1))]
+                     [Tabellenform::SpalteKonzentration] = "120";
+            return f;
+        };
+        TFakeFenster neu = fenster();
+        const TDurchlaufWerte erwartet = BerechnungsDurchlauf(neu, modus);
+        TFakeFenster alt = fenster();
+        BerechnungsDurchlauf(alt, modus, wiederverwendet);
+        EXPECT_EQ(WerteText(wiederverwendet), WerteText(erwartet));
+        EXPECT_EQ(WerteText(LetzterDurchlauf()), WerteText(erwartet));
+        EXPECT_EQ(alt.Tabelle, neu.Tabelle);
+    }
+}

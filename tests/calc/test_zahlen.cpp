@@ -59,7 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TDoubleFall{"9007199254740993", ",", 9007199254740992.0},
                       TDoubleFall{"0,1234567890123456", ",", 0.1234567890123456},
                       TDoubleFall{"0,12345678901234567", ",", 0.12345678901234567},
-                      TDoubleFall{"-0", ",", -0.0}, TDoubleFall{"-,5", ",", -0.5}));
+                      TDoubleFall{"-0", ",", -0.0}, TDoubleFall{"-,5", ",", -0.5},
+                      // Around the inline reading's limits: 15 and 16 characters, a separator
+                      // of two bytes, two separators, a separator alone after a sign.
+                      TDoubleFall{"999999999999999", ",", 999999999999999.0},
+                      TDoubleFall{"9999999999999999", ",", 9999999999999999.0},
+                      TDoubleFall{"1234567890123,4", ",", 1234567890123.4},
+                      TDoubleFall{"12345678901234,5", ",", 12345678901234.5},
+                      TDoubleFall{"12\xD9\xAB"
+                                  "5",
+                                  "\xD9\xAB", 12.5},
+                      TDoubleFall{"12,5", "\xD9\xAB", Keine}, TDoubleFall{",,5", ",", Keine},
+                      TDoubleFall{"5,,", ",", Keine}, TDoubleFall{"-,", ",", Keine}));
 
 // Plain decimals as tables hold them, of every length up to 17 digits and every place of the
 // separator, read as from_chars reads the same digits with a point: the same double, bit for
