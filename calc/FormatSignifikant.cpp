@@ -1,6 +1,7 @@
 #include "FormatSignifikant.h"
 
 #include "Dezimal.h"
+#include "Zahlen.h"
 
 #include <algorithm>
 #include <bit>
@@ -125,6 +126,85 @@ TDezimal Gerundet(long double betrag, int n) {
     return Runden(Dezimalziffern(betrag), n);
 }
 
+// Few digits of a magnitude between 1e-15 and 1e15, the figures of a pass: they are worked out
+// in double arithmetic and written straight into the text, without the x87 unit's long double
+// steps and without a TDezimal. The double nearest to `betrag` and its scaling by an exact power
+// of ten are each rounded once, so the scaled value lies within 3e-12 of a unit of the n-th
+// digit from `betrag`'s; where it is further than SchnellSpielraum from a half and from the ends
+// of its range, the 18-digit expansion rounds to the same digits. False otherwise (and for a
+// separator longer than a few bytes): the long way then.
+constexpr int SchnellHoechstensStellen = 4;
+constexpr double SchnellSpielraum = 1e-6;
+bool SchnellFestkomma(long double betrag, int n, bool negativ, std::string_view dezimaltrenner,
+                      std::string& text) {
+    if (n > SchnellHoechstensStellen || dezimaltrenner.size() > 4 ||
+        !(betrag >= 1e-15L && betrag < 1e15L))
+        return false;
+    const auto wert = static_cast<double>(betrag);
+    const double* zehnerpotenzen = ZahlenIntern::ExakteZehnerpotenzen;
+    // 10^(exponent - 1) <= wert < 10^exponent: first estimated from the binary exponent
+    // (floor(e * log10(2)) as a whole-number product), then set right by the scaled value.
+    const auto bits = std::bit_cast<std::uint64_t>(wert);
+    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    int exponent = ((zweierExponent * 78913) >> 18) + 1;
+    const double unten = zehnerpotenzen[n - 1];
+    const double oben = zehnerpotenzen[n];
+    double skaliert = 0.0;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const int k = n - exponent;
+        skaliert = k >= 0 ? wert * zehnerpotenzen[k] : wert / zehnerpotenzen[-k];
+        if (skaliert < unten)
+            --exponent;
+        else if (skaliert >= oben)
+            ++exponent;
+        else
+            break;
+    }
+    if (!(skaliert >= unten + SchnellSpielraum && skaliert < oben - SchnellSpielraum))
+        return false;
+    // Below 10^4 the whole part and the fraction are exact.
+    const auto ganz = static_cast<std::int64_t>(skaliert);
+    const double rest = skaliert - static_cast<double>(ganz);
+    if (std::fabs(rest - 0.5) < SchnellSpielraum)
+        return false;
+    std::int64_t ziffern = ganz + (rest > 0.5 ? 1 : 0);
+    if (ziffern == static_cast<std::int64_t>(oben)) {
+        // 9.96 to two digits: 10, one place higher.
+        ziffern /= 10;
+        ++exponent;
+    }
+    // The n digits, trailing zeros included: fixed-point text shows them all.
+    char stellen[SchnellHoechstensStellen];
+    for (int i = n - 1; i >= 0; --i) {
+        stellen[i] = static_cast<char>('0' + ziffern % 10);
+        ziffern /= 10;
+    }
+    char puffer[48];
+    char* p = puffer;
+    if (negativ)
+        *p++ = '-';
+    auto trenner = [&p, dezimaltrenner] {
+        p = std::copy(dezimaltrenner.begin(), dezimaltrenner.end(), p);
+    };
+    if (exponent <= 0) {
+        // 0,00dd: the separator, zeros up to the first digit, the digits.
+        *p++ = '0';
+        trenner();
+        p = std::fill_n(p, -exponent, '0');
+        p = std::copy(stellen, stellen + n, p);
+    } else if (exponent >= n) {
+        // dd00: no decimals.
+        p = std::copy(stellen, stellen + n, p);
+        p = std::fill_n(p, exponent - n, '0');
+    } else {
+        p = std::copy(stellen, stellen + exponent, p);
+        trenner();
+        p = std::copy(stellen + exponent, stellen + n, p);
+    }
+    text.assign(puffer, p);
+    return true;
+}
+
 } // namespace
 
 std::string FormatSignifikant(int n, long double wert, std::string_view dezimaltrenner) {
@@ -134,6 +214,8 @@ std::string FormatSignifikant(int n, long double wert, std::string_view dezimalt
     if (std::isinf(wert))
         return wert < 0 ? "-∞" : "∞";
     const long double betrag = std::fabs(wert);
+    if (std::string schnell; SchnellFestkomma(betrag, n, wert < 0, dezimaltrenner, schnell))
+        return schnell;
     TDezimal zahl;
     if (betrag >= KleinsterBetrag)
         zahl = Gerundet(betrag, n);
