@@ -250,6 +250,7 @@ void Durchlauf(TBerechnungsFenster& fenster, TDurchlaufWerte& werte) {
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
     TDurchlaufWerte werte;
     BerechnungsDurchlauf(fenster, modus, werte);
+    Letzter = werte;
     return werte;
 }
 
@@ -259,7 +260,6 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& mod
         werte = GenauerDurchlauf(fenster, modus);
     else
         Durchlauf(fenster, werte);
-    Letzter = werte;
 }
 
 const TDurchlaufWerte& LetzterDurchlauf() {

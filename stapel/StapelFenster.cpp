@@ -60,10 +60,20 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         m_ListenStand = ListenStand();
         m_Eingerichtet = true;
     }
+    // The concentration cells show the case's texts where they are: the pass reads each once
+    // and writes its figure over it, so only a text the pass leaves is copied, after it.
     const std::size_t stoffe = m_Tabelle.size() - Rahmenzeilen;
-    for (std::size_t i = 0; i < stoffe; ++i)
-        SetzeZelle(SpalteKonzentration, static_cast<int>(i) + ErsteStoffzeile,
-                   i < fall.Konzentrationen.size() ? fall.Konzentrationen[i] : Null);
+    for (std::size_t i = 0; i < stoffe; ++i) {
+        TZahlDerZelle& zelle =
+            m_Zahlen[Platz(SpalteKonzentration, static_cast<int>(i) + ErsteStoffzeile)];
+        zelle.Wartet = false;
+        zelle.Eingabe = i < fall.Konzentrationen.size() ? &fall.Konzentrationen[i] : &Null;
+    }
+    // Also when the pass throws: no cell may point into the case once this call has ended.
+    struct TUebernahme {
+        TStapelFenster& Fenster;
+        ~TUebernahme() { Fenster.EingabenUebernehmen(); }
+    };
 
     m_Felder[static_cast<int>(TFeld::Volumenstrom)] = fall.Volumenstrom;
     m_Felder[static_cast<int>(TFeld::AKInhalt)] = fall.AKInhalt;
@@ -83,6 +93,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
     }
 
     m_FallModus = {};
+    const TUebernahme uebernahme{*this};
     if (fall.Modus || m_Modus.Genau) {
         TEingabemodus modus = fall.Modus ? *fall.Modus : m_Modus;
         if (!fall.Modus) {
@@ -211,7 +222,23 @@ std::string TStapelFenster::Zelle(int spalte, int zeile) const {
     const std::size_t platz = Platz(spalte, zeile);
     if (m_Zahlen[platz].Wartet)
         return ZellenText(m_Zahlen[platz].Zahl, m_Trenner);
-    return m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
+    return GespeicherterText(platz);
+}
+
+const std::string& TStapelFenster::GespeicherterText(std::size_t platz) const {
+    if (const std::string* eingabe = m_Zahlen[platz].Eingabe)
+        return *eingabe;
+    return m_Tabelle[platz / Spalten][platz % Spalten];
+}
+
+void TStapelFenster::EingabenUebernehmen() {
+    for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile) {
+        TZahlDerZelle& zelle = m_Zahlen[zeile * Spalten + SpalteKonzentration];
+        if (zelle.Eingabe) {
+            m_Tabelle[zeile][SpalteKonzentration] = *zelle.Eingabe;
+            zelle.Eingabe = nullptr;
+        }
+    }
 }
 
 std::optional<double> TStapelFenster::ZellenZahl(int spalte, int zeile,
@@ -219,14 +246,13 @@ std::optional<double> TStapelFenster::ZellenZahl(int spalte, int zeile,
     const std::size_t platz = Platz(spalte, zeile);
     if (m_Zahlen[platz].Wartet)
         return TextZuDouble(ZellenText(m_Zahlen[platz].Zahl, m_Trenner), dezimaltrenner);
-    return TextZuDouble(
-        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)],
-        dezimaltrenner);
+    return TextZuDouble(GespeicherterText(platz), dezimaltrenner);
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
     const std::size_t platz = Platz(spalte, zeile);
     m_Zahlen[platz].Wartet = false;
+    m_Zahlen[platz].Eingabe = nullptr;
     std::string& zelle =
         m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
     if (text.empty())
@@ -251,6 +277,7 @@ void TStapelFenster::SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {
     ziel.Zahl.Form = zahl.Form;
     ziel.Zahl.Wert = zahl.Wert;
     ziel.Wartet = true;
+    ziel.Eingabe = nullptr;
 }
 
 void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {

@@ -98,11 +98,17 @@ private:
     // [zeile][spalte]; a cell whose figure still waits holds no text yet.
     mutable std::vector<std::vector<std::string>> m_Tabelle;
     // Per cell (zeile * Spalten + spalte): its figure and whether that still waits to become
-    // the cell's text; side by side, so that setting a figure writes one place.
+    // the cell's text; side by side, so that setting a figure writes one place. During a case
+    // a concentration cell shows the case's text in place (Eingabe) until the pass writes it.
     struct TZahlDerZelle {
         TZellenZahl Zahl;
         bool Wartet = false;
+        const std::string* Eingabe = nullptr;
     };
+    // Copies the case's texts the pass left standing into the table.
+    void EingabenUebernehmen();
+    // The text a cell holds, the case's own while it shows that.
+    const std::string& GespeicherterText(std::size_t platz) const;
     mutable std::vector<TZahlDerZelle> m_Zahlen;
     std::string m_Felder[4];
     std::string m_Preis;

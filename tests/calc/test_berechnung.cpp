@@ -428,7 +428,6 @@ TEST_F(TDurchlauf, WiederverwendeteWerteWieNeue) {
         TFakeFenster alt = fenster();
         BerechnungsDurchlauf(alt, modus, wiederverwendet);
         EXPECT_EQ(WerteText(wiederverwendet), WerteText(erwartet));
-        EXPECT_EQ(WerteText(LetzterDurchlauf()), WerteText(erwartet));
         EXPECT_EQ(alt.Tabelle, neu.Tabelle);
     }
 }

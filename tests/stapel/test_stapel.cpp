@@ -32,10 +32,13 @@ std::string Zufallszahl(std::mt19937& zufall, const std::string& trenner) {
 }
 
 // The batch's window and the window's test double, given the same readable inputs, show the
-// same texts and messages: the batch is the window's pass and nothing else.
+// same texts and messages: the batch is the window's pass and nothing else. So does a batch
+// window that computed the cases before (as the program keeps one per table), whose inputs are
+// gone once it has computed them.
 TEST(StapelFenster, ZeigtDieTexteDesFenstersAufZufaelligenFaellen) {
     InitStofflisten();
     std::mt19937 zufall(20261216);
+    TStapelFenster wiederverwendet[2] = {TStapelFenster(","), TStapelFenster(".")};
     for (int i = 0; i < 600; ++i) {
         const TListe liste = static_cast<TListe>(zufall() % 3);
         const std::string trenner = zufall() % 3 ? "," : ".";
@@ -52,6 +55,11 @@ TEST(StapelFenster, ZeigtDieTexteDesFenstersAufZufaelligenFaellen) {
 
         TStapelFenster stapel(trenner);
         stapel.Rechnen(eingabe);
+        TStapelFenster& weiter = wiederverwendet[trenner == "," ? 0 : 1];
+        {
+            const TFallEingabe kopie = eingabe;
+            weiter.Rechnen(kopie);
+        }
 
         TFakeFenster fenster(liste);
         fenster.Trenner = trenner;
@@ -64,6 +72,9 @@ TEST(StapelFenster, ZeigtDieTexteDesFenstersAufZufaelligenFaellen) {
 
         SCOPED_TRACE("Fall " + std::to_string(i));
         EXPECT_EQ(stapel.Tabelle(), fenster.Tabelle);
+        EXPECT_EQ(weiter.Tabelle(), fenster.Tabelle);
+        EXPECT_EQ(weiter.Feld(TFeld::Standzeit), fenster.Felder[TFeld::Standzeit]);
+        EXPECT_EQ(weiter.Meldungen(), stapel.Meldungen());
         EXPECT_EQ(stapel.Feld(TFeld::Standzeit), fenster.Felder[TFeld::Standzeit]);
         EXPECT_EQ(stapel.Feld(TFeld::Kosten), fenster.Felder[TFeld::Kosten]);
         std::vector<std::string> meldungen;
