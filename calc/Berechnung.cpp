@@ -64,9 +64,9 @@ TStoffErgebnis StoffErgebnisAnfang(std::size_t platz) {
     return ergebnis;
 }
 
-std::optional<double> TBerechnungsFenster::ZellenZahl(int spalte, int zeile,
-                                                      std::string_view dezimaltrenner) const {
-    return TextZuDouble(Zelle(spalte, zeile), dezimaltrenner);
+bool TBerechnungsFenster::ZahlDerZelle(int spalte, int zeile, std::string_view dezimaltrenner,
+                                       double& wert) const {
+    return TextZuDouble(Zelle(spalte, zeile), dezimaltrenner, wert);
 }
 
 std::string ZellenText(const TZellenZahl& zahl, std::string_view dezimaltrenner) {
@@ -183,8 +183,10 @@ void Durchlauf(TBerechnungsFenster& fenster, TDurchlaufWerte& werte) {
         const auto platz = static_cast<std::size_t>(i) - 1;
         TStoffErgebnis& ergebnis = werte.Stoffe[platz];
         StoffErgebnisBeginnen(ergebnis, platz, katalog);
-        const auto gelesen = fenster.ZellenZahl(SpalteKonzentration, zeile, trenner);
-        const auto gerundet = gelesen ? GanzzahligGerundet(*gelesen) : std::nullopt;
+        double gelesen = 0.0;
+        const auto gerundet = fenster.ZahlDerZelle(SpalteKonzentration, zeile, trenner, gelesen)
+                                  ? GanzzahligGerundet(gelesen)
+                                  : std::nullopt;
         if (gerundet) {
             stoff.Konzentration = *gerundet;
             fenster.SetzeZahl(SpalteKonzentration, zeile,

@@ -71,10 +71,11 @@ public:
 
     virtual int Zeilenzahl() const = 0;
     virtual std::string Zelle(int spalte, int zeile) const = 0;
-    // The number the cell's text reads as (TextZuDouble with the pass's separator). A window
-    // that keeps its cells as plain strings reads them where they are instead of copying them.
-    virtual std::optional<double> ZellenZahl(int spalte, int zeile,
-                                             std::string_view dezimaltrenner) const;
+    // The number the cell's text reads as (TextZuDouble with the pass's separator) into
+    // `wert`; false for a text that is none. A window that keeps its cells as plain strings
+    // reads them where they are instead of copying them.
+    virtual bool ZahlDerZelle(int spalte, int zeile, std::string_view dezimaltrenner,
+                              double& wert) const;
     virtual void SetzeZelle(int spalte, int zeile, const std::string& text) = 0;
     // A figure for a cell; unless a window keeps it as a number, it is its text.
     virtual void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) {

@@ -20,15 +20,17 @@ std::optional<double> AllgemeinerText(std::string_view text, std::string_view de
 
 // Decimal number: blanks around it, optional sign, digits with at most one separator
 // ("12," and ",5" are numbers), optional exponent (E or e, optional sign, digits).
-// No digit grouping, no "inf"/"nan"/hexadecimal; overflow is no number.
+// No digit grouping, no "inf"/"nan"/hexadecimal; overflow is no number. The number goes to
+// `wert`; false for a text that is none (`wert` unchanged).
 //
 // The common case is read here, inline because a table of many cases reads a dozen numbers per
 // line: a text of 1 to 15 characters that is only digits and at most one one-character separator.
 // Its digits as a whole number (at most 15 of them, below 2^53) and the power of ten of its places
 // after the separator are both exact doubles, and their quotient, rounded once, is the double
-// nearest to the text, as the full reading gives it. Out of line, the value went back through
-// memory, and the load waited for the store on every number of a batch.
-inline std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
+// nearest to the text, as the full reading gives it. The value goes out through `wert` rather
+// than in an optional: an optional put together from several ways through the code went back
+// through memory, and the load waited for the two smaller stores on every number of a batch.
+inline bool TextZuDouble(std::string_view text, std::string_view dezimaltrenner, double& wert) {
     if (text.size() - 1 < 15 && dezimaltrenner.size() == 1) {
         const char trenner = dezimaltrenner[0];
         std::uint64_t ziffern = 0;
@@ -50,8 +52,19 @@ inline std::optional<double> TextZuDouble(std::string_view text, std::string_vie
         if (i == text.size() && text.size() > (getrennt ? 1u : 0u)) {
             // A whole number needs no division (by 1, which changes nothing).
             const auto betrag = static_cast<double>(ziffern);
-            return nachkomma == 0 ? betrag : betrag / ZahlenIntern::ExakteZehnerpotenzen[nachkomma];
+            wert = nachkomma == 0 ? betrag : betrag / ZahlenIntern::ExakteZehnerpotenzen[nachkomma];
+            return true;
         }
     }
-    return ZahlenIntern::AllgemeinerText(text, dezimaltrenner);
+    const std::optional<double> gelesen = ZahlenIntern::AllgemeinerText(text, dezimaltrenner);
+    if (gelesen)
+        wert = *gelesen;
+    return gelesen.has_value();
+}
+
+// The same as an optional, for code that reads a number now and then.
+inline std::optional<double> TextZuDouble(std::string_view text, std::string_view dezimaltrenner) {
+    if (double wert = 0.0; TextZuDouble(text, dezimaltrenner, wert))
+        return wert;
+    return std::nullopt;
 }

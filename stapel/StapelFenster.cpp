@@ -241,12 +241,12 @@ void TStapelFenster::EingabenUebernehmen() {
     }
 }
 
-std::optional<double> TStapelFenster::ZellenZahl(int spalte, int zeile,
-                                                 std::string_view dezimaltrenner) const {
+bool TStapelFenster::ZahlDerZelle(int spalte, int zeile, std::string_view dezimaltrenner,
+                                  double& wert) const {
     const std::size_t platz = Platz(spalte, zeile);
     if (m_Zahlen[platz].Wartet)
-        return TextZuDouble(ZellenText(m_Zahlen[platz].Zahl, m_Trenner), dezimaltrenner);
-    return TextZuDouble(GespeicherterText(platz), dezimaltrenner);
+        return TextZuDouble(ZellenText(m_Zahlen[platz].Zahl, m_Trenner), dezimaltrenner, wert);
+    return TextZuDouble(GespeicherterText(platz), dezimaltrenner, wert);
 }
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {

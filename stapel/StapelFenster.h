@@ -67,8 +67,8 @@ public:
     void SetzeStandzeitBeschriftung(const std::string& text) override { m_Beschriftung = text; }
     int Zeilenzahl() const override { return static_cast<int>(m_Tabelle.size()); }
     std::string Zelle(int spalte, int zeile) const override;
-    std::optional<double> ZellenZahl(int spalte, int zeile,
-                                     std::string_view dezimaltrenner) const override;
+    bool ZahlDerZelle(int spalte, int zeile, std::string_view dezimaltrenner,
+                      double& wert) const override;
     void SetzeZelle(int spalte, int zeile, const std::string& text) override;
     void SetzeZahl(int spalte, int zeile, const TZellenZahl& zahl) override;
     void RechenspaltenLeeren() override;
