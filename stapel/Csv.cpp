@@ -3,7 +3,11 @@
 #include "Zahlen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 constexpr std::size_t Lesemenge = 1 << 16;
@@ -16,6 +20,33 @@ std::array<bool, 256> BesondereZeichen(char trenner) {
     for (const char c : {trenner, '"', '\n', '\r'})
         besonders[static_cast<unsigned char>(c)] = true;
     return besonders;
+}
+// The place of the first of the characters `besonders` marks (the separator, the quote, the
+// line breaks) in [i, ende), or `ende`. Where the processor compares 16 bytes at once, it looks
+// at 16 characters per step: a field's end is found without a branch per character, whose
+// outcome, at fields of every length, the processor guessed wrong once per field.
+std::size_t BisZumBesonderen(const char* daten, std::size_t i, std::size_t ende, char trenner,
+                             const std::array<bool, 256>& besonders) {
+#if defined(__SSE2__)
+    const __m128i trennerJe = _mm_set1_epi8(trenner);
+    const __m128i anfuehrungJe = _mm_set1_epi8('"');
+    const __m128i lfJe = _mm_set1_epi8('\n');
+    const __m128i crJe = _mm_set1_epi8('\r');
+    while (i + 16 <= ende) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(daten + i));
+        const __m128i treffer = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(block, trennerJe), _mm_cmpeq_epi8(block, anfuehrungJe)),
+            _mm_or_si128(_mm_cmpeq_epi8(block, lfJe), _mm_cmpeq_epi8(block, crJe)));
+        if (const auto maske = static_cast<unsigned>(_mm_movemask_epi8(treffer)); maske != 0)
+            return i + static_cast<std::size_t>(std::countr_zero(maske));
+        i += 16;
+    }
+#else
+    (void)trenner;
+#endif
+    while (i < ende && !besonders[static_cast<unsigned char>(daten[i])])
+        ++i;
+    return i;
 }
 } // namespace
 
@@ -166,9 +197,8 @@ bool TCsvLeser::Lesen(std::vector<std::string>& felder) {
                 continue;
             }
             // Outside quotes: take the run of ordinary characters at once.
-            std::size_t i = m_Pos;
-            while (i < m_Ende && !m_Besonders[static_cast<unsigned char>(m_Puffer[i])])
-                ++i;
+            const std::size_t i =
+                BisZumBesonderen(m_Puffer.data(), m_Pos, m_Ende, trenner, m_Besonders);
             if (i > m_Pos) {
                 Anhaengen(*feld, m_Puffer.data() + m_Pos, i - m_Pos);
                 m_Pos = i;

@@ -394,6 +394,12 @@ TEST(CsvSchreibenUndLesen, ZufaelligeFelderKommenUnveraendertZurueck) {
                 const int laenge = static_cast<int>(zufall() % 6);
                 for (int k = 0; k < laenge; ++k)
                     feld += zeichen[zufall() % zeichen.size()];
+                // Every other line a long field with a rare special character anywhere in it:
+                // the reader looks at 16 characters at a time where it can.
+                if (i % 2)
+                    for (int k = static_cast<int>(zufall() % 40); k > 0; --k)
+                        feld += zufall() % 20 ? static_cast<char>('a' + zufall() % 26)
+                                              : zeichen[zufall() % zeichen.size()];
                 satz.push_back(feld);
             }
             saetze.push_back(satz);
