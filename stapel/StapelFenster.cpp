@@ -67,6 +67,7 @@ void TStapelFenster::Rechnen(const TFallEingabe& fall) {
         TZahlDerZelle& zelle =
             m_Zahlen[Platz(SpalteKonzentration, static_cast<int>(i) + ErsteStoffzeile)];
         zelle.Wartet = false;
+        zelle.Leer = false;
         zelle.Eingabe = i < fall.Konzentrationen.size() ? &fall.Konzentrationen[i] : &Null;
     }
     // Also when the pass throws: no cell may point into the case once this call has ended.
@@ -226,8 +227,11 @@ std::string TStapelFenster::Zelle(int spalte, int zeile) const {
 }
 
 const std::string& TStapelFenster::GespeicherterText(std::size_t platz) const {
+    static const std::string leer;
     if (const std::string* eingabe = m_Zahlen[platz].Eingabe)
         return *eingabe;
+    if (m_Zahlen[platz].Leer)
+        return leer;
     return m_Tabelle[platz / Spalten][platz % Spalten];
 }
 
@@ -251,21 +255,20 @@ bool TStapelFenster::ZahlDerZelle(int spalte, int zeile, std::string_view dezima
 
 void TStapelFenster::SetzeZelle(int spalte, int zeile, const std::string& text) {
     const std::size_t platz = Platz(spalte, zeile);
-    m_Zahlen[platz].Wartet = false;
-    m_Zahlen[platz].Eingabe = nullptr;
-    std::string& zelle =
-        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)];
-    if (text.empty())
-        zelle.clear();
-    else
-        zelle = text;
+    TZahlDerZelle& zelle = m_Zahlen[platz];
+    zelle.Wartet = false;
+    zelle.Eingabe = nullptr;
+    zelle.Leer = text.empty();
+    if (!zelle.Leer)
+        m_Tabelle[static_cast<std::size_t>(zeile)][static_cast<std::size_t>(spalte)] = text;
 }
 
 void TStapelFenster::RechenspaltenLeeren() {
     for (std::size_t zeile = ErsteStoffzeile; zeile < m_Tabelle.size(); ++zeile)
         for (std::size_t spalte = SpalteFracht; spalte < Spalten; ++spalte) {
-            m_Zahlen[zeile * Spalten + spalte].Wartet = false;
-            m_Tabelle[zeile][spalte].clear();
+            TZahlDerZelle& zelle = m_Zahlen[zeile * Spalten + spalte];
+            zelle.Wartet = false;
+            zelle.Leer = true;
         }
 }
 
@@ -287,10 +290,13 @@ void TStapelFenster::ZahlenFormatieren(std::size_t von, std::size_t bis) const {
 
 const std::string& TStapelFenster::ZelleFormatieren(std::size_t platz) const {
     std::string& text = m_Tabelle[platz / Spalten][platz % Spalten];
-    if (m_Zahlen[platz].Wartet) {
-        text = ZellenText(m_Zahlen[platz].Zahl, m_Trenner);
-        m_Zahlen[platz].Wartet = false;
-    }
+    TZahlDerZelle& zelle = m_Zahlen[platz];
+    if (zelle.Wartet)
+        text = ZellenText(zelle.Zahl, m_Trenner);
+    else if (zelle.Leer)
+        text.clear();
+    zelle.Wartet = false;
+    zelle.Leer = false;
     return text;
 }
 

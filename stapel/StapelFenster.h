@@ -100,9 +100,12 @@ private:
     // Per cell (zeile * Spalten + spalte): its figure and whether that still waits to become
     // the cell's text; side by side, so that setting a figure writes one place. During a case
     // a concentration cell shows the case's text in place (Eingabe) until the pass writes it.
+    // A cell emptied (Leer) is empty whatever its string still holds, until it is asked for:
+    // a pass empties three columns of every row, and most of them get a figure again.
     struct TZahlDerZelle {
         TZellenZahl Zahl;
         bool Wartet = false;
+        bool Leer = false;
         const std::string* Eingabe = nullptr;
     };
     // Copies the case's texts the pass left standing into the table.
