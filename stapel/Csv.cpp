@@ -259,16 +259,21 @@ void TCsvSchreiber::Anfang() {
         m_Ausgabe.Text().append(Bom);
 }
 
-void TCsvSchreiber::Feld(std::string_view text) {
-    std::string& aus = m_Ausgabe.Text();
+void TCsvSchreiber::Trennen() {
     if (!m_ErstesFeld)
-        aus.push_back(m_Dialekt.Trenner);
+        m_Ausgabe.Text().push_back(m_Dialekt.Trenner);
     m_ErstesFeld = false;
+}
+
+bool TCsvSchreiber::Schlicht(std::string_view text) const {
     // One look-up per character: find_first_of would search the four characters for each.
-    const bool schlicht = std::none_of(text.begin(), text.end(), [this](char c) {
-        return m_Besonders[static_cast<unsigned char>(c)];
-    });
-    if (schlicht) {
+    return std::none_of(text.begin(), text.end(),
+                        [this](char c) { return m_Besonders[static_cast<unsigned char>(c)]; });
+}
+
+void TCsvSchreiber::Anhaengen(std::string_view text) {
+    std::string& aus = m_Ausgabe.Text();
+    if (Schlicht(text)) {
         aus.append(text);
         return;
     }
@@ -281,25 +286,47 @@ void TCsvSchreiber::Feld(std::string_view text) {
     aus.push_back('"');
 }
 
-void TCsvSchreiber::Text(std::string_view text) {
+void TCsvSchreiber::Feld(std::string_view text) {
+    Trennen();
+    Anhaengen(text);
+}
+
+bool TCsvSchreiber::SiehtAusWieFormel(std::string_view text) const {
     const char erstes = text.empty() ? '\0' : text.front();
     if (erstes != '=' && erstes != '+' && erstes != '-' && erstes != '@' && erstes != '\t' &&
-        erstes != '\r') {
-        Feld(text);
-        return;
-    }
+        erstes != '\r')
+        return false;
     // "-5" or "+2,5" is read as the number it is; its sign starts no formula.
     const bool zahl = (text.front() == '-' || text.front() == '+') &&
                       text.find_first_of(" \t\r\n") == std::string_view::npos &&
                       TextZuDouble(text, m_Dialekt.Dezimaltrenner);
-    if (zahl) {
-        Feld(text);
+    return !zahl;
+}
+
+void TCsvSchreiber::Text(std::string_view text) {
+    const std::size_t anfang = FeldAnfangen();
+    m_Ausgabe.Text().append(text);
+    FeldBeenden(anfang, true);
+}
+
+std::size_t TCsvSchreiber::FeldAnfangen() {
+    Trennen();
+    return m_Ausgabe.Text().size();
+}
+
+void TCsvSchreiber::FeldBeenden(std::size_t anfang, bool eingabetext) {
+    std::string& aus = m_Ausgabe.Text();
+    const std::string_view text(aus.data() + anfang, aus.size() - anfang);
+    const bool formel = eingabetext && SiehtAusWieFormel(text);
+    if (!formel && Schlicht(text))
         return;
-    }
+    // Rare: the text is taken out and written again with its apostrophe or in quotes.
     m_Entschaerft.clear();
-    m_Entschaerft.push_back('\'');
+    if (formel)
+        m_Entschaerft.push_back('\'');
     m_Entschaerft.append(text);
-    Feld(m_Entschaerft);
+    aus.resize(anfang);
+    Anhaengen(m_Entschaerft);
 }
 
 void TCsvSchreiber::Zeilenende() {

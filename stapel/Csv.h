@@ -135,11 +135,26 @@ public:
     // '=', '+', '-', '@', TAB or CR for a formula; such a text gets a leading "'" (as OWASP
     // advises against CSV injection), unless it is a plain number in the dialect.
     void Text(std::string_view text);
+    // A field whose text is put straight into the output, without a copy in between: call
+    // FeldAnfangen, append the text to Ausgabe(), then FeldBeenden with what FeldAnfangen gave;
+    // the field is then written as Feld (or, for a text from the input, Text) writes it.
+    std::size_t FeldAnfangen();
+    std::string& Ausgabe() { return m_Ausgabe.Text(); }
+    void FeldBeenden(std::size_t anfang, bool eingabetext);
     void Zeilenende();
 
     const TCsvDialekt& Dialekt() const { return m_Dialekt; }
 
 private:
+    // The separator before every field but a line's first.
+    void Trennen();
+    // Whether a text needs no quotes: no separator, quote or line break in it.
+    bool Schlicht(std::string_view text) const;
+    // The field's text, in quotes where it needs them; `text` must not lie in the output.
+    void Anhaengen(std::string_view text);
+    // Whether a spreadsheet would take the text for a formula: see Text.
+    bool SiehtAusWieFormel(std::string_view text) const;
+
     TAusgabePuffer& m_Ausgabe;
     TCsvDialekt m_Dialekt;
     // The characters that make a field need quotes: the separator, the quote, line breaks.

@@ -547,13 +547,11 @@ public:
     }
 
     void Fall(const TStapelFall& fall, const TStapelFenster* fenster) override {
+        // Each column's text goes straight into the output.
         for (const auto& spalte : m_Spalten) {
-            m_Text.clear();
-            spalte.Text(fall, fenster, m_Text);
-            if (spalte.Eingabetext)
-                m_Schreiber.Text(m_Text);
-            else
-                m_Schreiber.Feld(m_Text);
+            const std::size_t anfang = m_Schreiber.FeldAnfangen();
+            spalte.Text(fall, fenster, m_Schreiber.Ausgabe());
+            m_Schreiber.FeldBeenden(anfang, spalte.Eingabetext);
         }
         m_Schreiber.Zeilenende();
     }
@@ -561,7 +559,6 @@ public:
 private:
     TCsvSchreiber m_Schreiber;
     std::vector<TCsvSpalte> m_Spalten;
-    std::string m_Text;
 };
 
 } // namespace

@@ -70,8 +70,9 @@ public:
     virtual void Ende() {}
 };
 
-// One output column of the CSV form: its header, how its text is made, and whether that text
-// repeats text of the input (and so is kept from being taken for a formula).
+// One output column of the CSV form: its header, how its text is made (appended to `ziel`,
+// which may hold text before it), and whether that text repeats text of the input (and so is
+// kept from being taken for a formula).
 struct TCsvSpalte {
     const char* Kopf;
     void (*Text)(const TStapelFall& fall, const TStapelFenster* fenster, std::string& ziel);

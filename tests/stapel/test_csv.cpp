@@ -326,10 +326,24 @@ TEST_P(TCsvSchreiben, FuehrtNurAnWoNoetig) {
     const auto& fall = GetParam();
     for (const auto& [dialekt, erwartet] :
          {std::pair{TCsvDialekt::Deutsch(), fall.Deutsch},
-          std::pair{TCsvDialekt::International(), fall.International}})
+          std::pair{TCsvDialekt::International(), fall.International}}) {
         EXPECT_EQ(EinSatz(dialekt, &TCsvSchreiber::Feld, fall.Feld),
                   erwartet + dialekt.Trenner + "z\r\n")
             << dialekt.Trenner;
+        // The same field put straight into the output, behind another one.
+        std::ostringstream aus;
+        {
+            TAusgabePuffer puffer(aus);
+            TCsvSchreiber schreiber(puffer, dialekt);
+            schreiber.Feld("a");
+            const std::size_t anfang = schreiber.FeldAnfangen();
+            schreiber.Ausgabe().append(fall.Feld);
+            schreiber.FeldBeenden(anfang, false);
+            schreiber.Zeilenende();
+        }
+        EXPECT_EQ(aus.str(), "a" + std::string(1, dialekt.Trenner) + erwartet + "\r\n")
+            << dialekt.Trenner;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Felder, TCsvSchreiben,
