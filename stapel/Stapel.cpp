@@ -223,6 +223,10 @@ TKopfErgebnis KopfLesen(const std::vector<std::string>& felder, bool genau) {
         }
     }
     ergebnis.Kopf.HatName = gefunden[0];
+    for (std::size_t i = 0; i < ergebnis.Kopf.Spalten.size(); ++i)
+        (ergebnis.Kopf.Spalten[i].Art == TEingabeSpalte::TArt::Stoff ? ergebnis.Kopf.Stoffspalten
+                                                                     : ergebnis.Kopf.Eingabespalten)
+            .push_back(i);
     return ergebnis;
 }
 
@@ -251,7 +255,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
         return;
     }
 
-    for (std::size_t i = 0; i < spalten; ++i) {
+    for (const std::size_t i : kopf.Eingabespalten) {
         switch (kopf.Spalten[i].Art) {
         case TEingabeSpalte::TArt::Name:
             fall.Name = felder[i];
@@ -296,10 +300,8 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
         eingabe.Konzentrationen[i].assign(1, '0');
         eingabe.Einheiten[i].clear();
     }
-    for (std::size_t i = 0; i < spalten; ++i) {
+    for (const std::size_t i : kopf.Stoffspalten) {
         const TEingabeSpalte& spalte = kopf.Spalten[i];
-        if (spalte.Art != TEingabeSpalte::TArt::Stoff)
-            continue;
         // An empty cell is a substance not measured.
         if (OhneRand(felder[i]).empty())
             continue;

@@ -29,6 +29,10 @@ struct TEingabeSpalte {
 struct TKopf {
     std::vector<TEingabeSpalte> Spalten;
     bool HatName = false;
+    // The places in Spalten of the substance columns and of all others, each in their order:
+    // a line is read without looking at every column's kind twice.
+    std::vector<std::size_t> Stoffspalten;
+    std::vector<std::size_t> Eingabespalten;
 };
 
 // Reads the header line. On a fault the German message naming it.
