@@ -128,13 +128,17 @@ TDezimal Gerundet(long double betrag, int n) {
 
 // Few digits of a magnitude between 1e-15 and 1e15, the figures of a pass: they are worked out
 // in double arithmetic and written straight into the text, without the x87 unit's long double
-// steps and without a TDezimal. The double nearest to `betrag` and its scaling by an exact power
-// of ten are each rounded once, so the scaled value lies within 3e-12 of a unit of the n-th
+// steps and without a TDezimal. The double nearest to `betrag`, the power of ten it is scaled
+// by (a negative one is the double nearest to it: a product is much quicker than a quotient) and
+// the product are each rounded once, so the scaled value lies within 5e-12 of a unit of the n-th
 // digit from `betrag`'s; where it is further than SchnellSpielraum from a half and from the ends
 // of its range, the 18-digit expansion rounds to the same digits. False otherwise (and for a
 // separator longer than a few bytes): the long way then.
 constexpr int SchnellHoechstensStellen = 4;
 constexpr double SchnellSpielraum = 1e-6;
+constexpr double NegativeZehnerpotenzen[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                             1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                             1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 bool SchnellFestkomma(long double betrag, int n, bool negativ, std::string_view dezimaltrenner,
                       std::string& text) {
     if (n > SchnellHoechstensStellen || dezimaltrenner.size() > 4 ||
@@ -152,7 +156,7 @@ bool SchnellFestkomma(long double betrag, int n, bool negativ, std::string_view 
     double skaliert = 0.0;
     for (int versuch = 0; versuch < 3; ++versuch) {
         const int k = n - exponent;
-        skaliert = k >= 0 ? wert * zehnerpotenzen[k] : wert / zehnerpotenzen[-k];
+        skaliert = wert * (k >= 0 ? zehnerpotenzen[k] : NegativeZehnerpotenzen[-k]);
         if (skaliert < unten)
             --exponent;
         else if (skaliert >= oben)
