@@ -32,21 +32,19 @@ std::optional<double> AllgemeinerText(std::string_view text, std::string_view de
 // through memory, and the load waited for the two smaller stores on every number of a batch.
 inline bool TextZuDouble(std::string_view text, std::string_view dezimaltrenner, double& wert) {
     if (text.size() - 1 < 15 && dezimaltrenner.size() == 1) {
-        const char trenner = dezimaltrenner[0];
         std::uint64_t ziffern = 0;
-        std::size_t nachkomma = 0;
-        bool getrennt = false;
         std::size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c >= '0' && c <= '9') {
-                ziffern = ziffern * 10 + static_cast<std::uint64_t>(c - '0');
-                nachkomma += getrennt ? 1 : 0;
-            } else if (c == trenner && !getrennt) {
-                getrennt = true;
-            } else {
-                break;
-            }
+        auto ziffernLesen = [&] {
+            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+                ziffern = ziffern * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        };
+        ziffernLesen();
+        std::size_t nachkomma = 0;
+        const bool getrennt = i < text.size() && text[i] == dezimaltrenner[0];
+        if (getrennt) {
+            const std::size_t komma = ++i;
+            ziffernLesen();
+            nachkomma = i - komma;
         }
         // At least one digit: a separator alone is no number.
         if (i == text.size() && text.size() > (getrennt ? 1u : 0u)) {
