@@ -95,7 +95,8 @@ private:
 
     std::string m_Trenner;
     TListe m_Liste = TListe::Luft;
-    // [zeile][spalte]; a cell whose figure still waits holds no text yet.
+    // [zeile][spalte]; a cell whose figure still waits, or that is marked empty, may still hold
+    // an older text.
     mutable std::vector<std::vector<std::string>> m_Tabelle;
     // Per cell (zeile * Spalten + spalte): its figure and whether that still waits to become
     // the cell's text; side by side, so that setting a figure writes one place. During a case
