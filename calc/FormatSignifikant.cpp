@@ -39,6 +39,36 @@ constexpr long double ExakteZehnerpotenzen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L
                                                 1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                                 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+// The decimal exponent e of a value, 10^(e - 1) <= value < 10^e, and the value scaled into
+// [10^(n-1), 10^n) = [unten, oben) by `skalieren(k)` (the value times 10^k, nothing where no
+// power of ten is at hand for k). The exponent is first estimated from the binary exponent of
+// `naeherung`, the double nearest to the value (floor(e2 * log10(2)) as a whole-number
+// product), then set right by the scaled value's range. Nothing where the scaled value lies
+// within `spielraum` of an end of its range: there the rounding of the scaling could put it
+// on the wrong side.
+template <typename TZahl, typename TSkalieren>
+std::optional<std::pair<TZahl, int>> InStellen(double naeherung, int n, TZahl unten, TZahl oben,
+                                               TZahl spielraum, TSkalieren skalieren) {
+    const auto bits = std::bit_cast<std::uint64_t>(naeherung);
+    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    int exponent = ((zweierExponent * 78913) >> 18) + 1;
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        const std::optional<TZahl> skaliert = skalieren(n - exponent);
+        if (!skaliert)
+            return std::nullopt;
+        if (*skaliert < unten) {
+            --exponent;
+        } else if (*skaliert >= oben) {
+            ++exponent;
+        } else {
+            if (!(*skaliert >= unten + spielraum && *skaliert < oben - spielraum))
+                return std::nullopt;
+            return std::pair{*skaliert, exponent};
+        }
+    }
+    return std::nullopt;
+}
+
 constexpr int DirektHoechstensStellen = 8;
 // How close (in units of the n-th digit) the scaled value may come to a half or to the ends of
 // its range before the digits are worked out the long way. The scaling rounds once, by at most
@@ -55,29 +85,18 @@ constexpr long double DirektSpielraum = 1e-9L;
 std::optional<TDezimal> DirektGerundet(long double betrag, int n) {
     if (n > DirektHoechstensStellen || !(betrag >= KleinsterBetrag && betrag < 1e18L))
         return std::nullopt;
-    // 10^(exponent - 1) <= betrag < 10^exponent, estimated from the binary exponent of the
-    // nearest double (a normal one in this range, read from its bits) and then set right by the
-    // scaled value's range.
-    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(betrag));
-    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-    int exponent = static_cast<int>(std::floor(zweierExponent * 0.30102999566398120)) + 1;
-    const long double unten = ExakteZehnerpotenzen[n - 1];
-    const long double oben = ExakteZehnerpotenzen[n];
-    long double skaliert = 0.0L;
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const int k = n - exponent;
-        if (k > 27 || k < -27)
-            return std::nullopt;
-        skaliert = k >= 0 ? betrag * ExakteZehnerpotenzen[k] : betrag / ExakteZehnerpotenzen[-k];
-        if (skaliert < unten)
-            --exponent;
-        else if (skaliert >= oben)
-            ++exponent;
-        else
-            break;
-    }
-    if (!(skaliert >= unten + DirektSpielraum && skaliert < oben - DirektSpielraum))
+    const auto inStellen = InStellen(
+        static_cast<double>(betrag), n, ExakteZehnerpotenzen[n - 1], ExakteZehnerpotenzen[n],
+        DirektSpielraum, [betrag](int k) -> std::optional<long double> {
+            if (k > 27 || k < -27)
+                return std::nullopt;
+            return k >= 0 ? betrag * ExakteZehnerpotenzen[k] : betrag / ExakteZehnerpotenzen[-k];
+        });
+    if (!inStellen)
         return std::nullopt;
+    const auto [skaliert, exponentGefunden] = *inStellen;
+    int exponent = exponentGefunden;
+    const long double oben = ExakteZehnerpotenzen[n];
     // Rounded to the nearest whole number in the current rounding mode (a cut towards zero
     // would switch the mode of the x87 unit twice, which stalls it); the difference is exact.
     // Far from a half, the nearest whole number is the rounding's result.
@@ -146,26 +165,16 @@ bool SchnellFestkomma(long double betrag, int n, bool negativ, std::string_view 
         return false;
     const auto wert = static_cast<double>(betrag);
     const double* zehnerpotenzen = ZahlenIntern::ExakteZehnerpotenzen;
-    // 10^(exponent - 1) <= wert < 10^exponent: first estimated from the binary exponent
-    // (floor(e * log10(2)) as a whole-number product), then set right by the scaled value.
-    const auto bits = std::bit_cast<std::uint64_t>(wert);
-    const int zweierExponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
-    int exponent = ((zweierExponent * 78913) >> 18) + 1;
-    const double unten = zehnerpotenzen[n - 1];
-    const double oben = zehnerpotenzen[n];
-    double skaliert = 0.0;
-    for (int versuch = 0; versuch < 3; ++versuch) {
-        const int k = n - exponent;
-        skaliert = wert * (k >= 0 ? zehnerpotenzen[k] : NegativeZehnerpotenzen[-k]);
-        if (skaliert < unten)
-            --exponent;
-        else if (skaliert >= oben)
-            ++exponent;
-        else
-            break;
-    }
-    if (!(skaliert >= unten + SchnellSpielraum && skaliert < oben - SchnellSpielraum))
+    const auto inStellen =
+        InStellen(wert, n, zehnerpotenzen[n - 1], zehnerpotenzen[n], SchnellSpielraum,
+                  [wert, zehnerpotenzen](int k) -> std::optional<double> {
+                      return wert * (k >= 0 ? zehnerpotenzen[k] : NegativeZehnerpotenzen[-k]);
+                  });
+    if (!inStellen)
         return false;
+    const auto [skaliert, exponentGefunden] = *inStellen;
+    int exponent = exponentGefunden;
+    const double oben = zehnerpotenzen[n];
     // Below 10^4 the whole part and the fraction are exact.
     const auto ganz = static_cast<std::int64_t>(skaliert);
     const double rest = skaliert - static_cast<double>(ganz);
