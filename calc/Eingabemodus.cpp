@@ -101,7 +101,12 @@ std::string Eingabeeinheit(const TEingabemodus& modus, TListe liste) {
 }
 
 std::string Einheitenkopf(const TEingabemodus& modus, TListe liste) {
-    return "[" + Eingabeeinheit(modus, liste) + "]";
+    // Appended piece by piece: GCC 12 warns (wrongly, -Wrestrict) of "[" + a temporary string
+    // in an optimised build.
+    std::string kopf = "[";
+    kopf += Eingabeeinheit(modus, liste);
+    kopf += ']';
+    return kopf;
 }
 
 bool EinheitPasst(std::string_view einheit, TListe liste) {

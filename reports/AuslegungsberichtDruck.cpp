@@ -28,9 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+#ifdef AKTIVKOHLE_MIT_SVG
 bool IstSvg(const QString& datei) {
     return datei.endsWith(u".svg"_s, Qt::CaseInsensitive);
 }
+#endif
 
 // The logo at `groesse` pixels on white: PDF/A-1 allows no transparency, so an image with an
 // alpha channel is flattened before it goes into the document.
