@@ -126,14 +126,11 @@ const std::string KeinWert = "-";
 // The pass itself, into `werte` (which may hold an earlier pass); BerechnungsDurchlauf keeps
 // what it computed.
 void Durchlauf(TBerechnungsFenster& fenster, TDurchlaufWerte& werte) {
-    werte.SummeKonzentration.reset();
-    werte.SummeFracht.reset();
-    werte.SummeVerbrauch.reset();
-    werte.Standzeit.reset();
-    werte.Kosten.reset();
-    werte.Fehler.clear();
-    werte.Hinweise.clear();
-    werte.Genau = false;
+    // Everything as a new value has it, only the rows keep their storage: a member added to
+    // the value later cannot keep an earlier pass's figure.
+    TDurchlaufWerte neu;
+    neu.Stoffe = std::move(werte.Stoffe);
+    werte = std::move(neu);
     const std::string trenner = fenster.Dezimaltrenner();
     double summeKonzentration = 0.0;
     double summeFracht = 0.0;
