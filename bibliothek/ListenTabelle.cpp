@@ -1,5 +1,7 @@
 #include "ListenTabelle.h"
 
+#include "DurchbruchFouling.h"
+
 #include <QJsonArray>
 #include <algorithm>
 

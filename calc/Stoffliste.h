@@ -8,7 +8,7 @@
 // further rows are added at run time by ListeAnfuegen. Code that needs a fact about a list
 // looks it up there instead of naming a list.
 
-#include "DurchbruchFouling.h"
+#include "FoulingKlasse.h"
 
 #include <array>
 #include <cstddef>

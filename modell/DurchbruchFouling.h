@@ -9,22 +9,12 @@
 // published fouled runs). The whole breakthrough curve takes the capacity at the time the
 // equilibrium front with that capacity needs to cross the bed.
 
+#include "FoulingKlasse.h"
+
 #include <optional>
 #include <string_view>
 
 enum class TFoulingWasser { Keines, Rhein, Karlsruhe, Portage, Wausau, Houghton };
-enum class TFoulingKlasse {
-    Keine, // no class known: no fouled result
-    HalogenierteAlkane,
-    Alkene,
-    Trihalogenmethane,
-    Aromaten,
-    Nitroverbindungen,
-    ChlorierteKohlenwasserstoffe,
-    Phenole,
-    PAK,
-    Pestizide,
-};
 
 // "keine", "Rhein", "Karlsruhe", "Portage", "Wausau", "Houghton".
 const char* FoulingWasserName(TFoulingWasser wasser);
