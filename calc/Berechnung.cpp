@@ -11,8 +11,6 @@ using namespace Tabellenform;
 
 namespace {
 
-TDurchlaufWerte Letzter;
-
 // Cuts a message to `zeichen` characters (UTF-8 aware, so no character is split).
 std::string Gekuerzt(const std::string& text, std::size_t zeichen) {
     std::size_t gezaehlt = 0;
@@ -249,7 +247,6 @@ void Durchlauf(TBerechnungsFenster& fenster, TDurchlaufWerte& werte) {
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus) {
     TDurchlaufWerte werte;
     BerechnungsDurchlauf(fenster, modus, werte);
-    Letzter = werte;
     return werte;
 }
 
@@ -259,10 +256,6 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& mod
         werte = GenauerDurchlauf(fenster, modus);
     else
         Durchlauf(fenster, werte);
-}
-
-const TDurchlaufWerte& LetzterDurchlauf() {
-    return Letzter;
 }
 
 std::string StandzeitBeschriftung(int akInhalt) {

@@ -170,8 +170,7 @@ struct TDurchlaufWerte {
 // GenauerDurchlauf.
 TDurchlaufWerte BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus = {});
 // The same into `werte`, whose storage is reused: a front end that runs one pass after another
-// (the batch program) allocates nothing for them once `werte` has held a pass of the list. Such
-// a caller keeps the value itself, and LetzterDurchlauf stays as it was.
+// (the batch program) allocates nothing for them once `werte` has held a pass of the list.
 void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus,
                           TDurchlaufWerte& werte);
 
@@ -181,7 +180,3 @@ void BerechnungsDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& mod
 // mass or price, a cell that is no number and no lab notation) is returned in `Fehler`, and
 // then the computed columns stay empty and the sums and results show "-".
 TDurchlaufWerte GenauerDurchlauf(TBerechnungsFenster& fenster, const TEingabemodus& modus);
-
-// What the last pass (over any window) returned as a value; empty before the first. For callers
-// that did not run the pass themselves and hold no value of it.
-const TDurchlaufWerte& LetzterDurchlauf();

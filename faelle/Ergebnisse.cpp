@@ -80,10 +80,6 @@ TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall, const TDurchlaufWerte& du
     return ergebnisse;
 }
 
-TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall) {
-    return ErgebnisseDesDurchlaufs(fall, LetzterDurchlauf());
-}
-
 QJsonObject ErgebnisBlock(const TErgebnisse& ergebnisse) {
     QJsonArray stoffe;
     for (const TStoffErgebnis& zeile : ergebnisse.Stoffe) {

@@ -41,8 +41,6 @@ void KonkurrenzStoffSchreiben(const TKonkurrenzStoff& stoff, TKonkurrenzSchreibe
 
 // The results of a pass that ran over the inputs of `fall`, as the pass returned them.
 TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall, const TDurchlaufWerte& durchlauf);
-// The same for the last pass that ran, over whichever window.
-TErgebnisse ErgebnisseDesDurchlaufs(const TFall& fall);
 
 // A result of the pass as the double that JSON carries; nothing stays nothing.
 std::optional<double> LangAlsDouble(const std::optional<long double>& wert);

@@ -2,16 +2,15 @@
 
 #include "Bildschirm.h"
 #include "ErgebnisTabelle.h"
+#include "FallDokument.h"
+#include "FallFenster.h"
 #include "Fensterbeschreibung.h"
 #include "FormatSignifikant.h"
 #include "TessavoAktivkohleBeladungInfo.h"
-#include "TessavoAktivkohleBeladungU1.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -38,17 +37,6 @@ constexpr int Rand = 8;
 constexpr int KopfZeilen = 3;
 // Room around a text in a heading or cell, as the style draws them.
 constexpr int Polster = 12;
-
-// The main window's results as the user sees them on the screen: the table, the service life
-// and the cost with their captions.
-QRect Ergebnisbereich(const TForm1& f) {
-    const QWidget* const teile[] = {f.StringGrid1, f.Label3,     f.EditStandzeit, f.Label5,
-                                    f.Label6,      f.EditKosten, f.Label13};
-    QRect bereich;
-    for (const QWidget* teil : teile)
-        bereich |= QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size());
-    return bereich;
-}
 
 } // namespace
 
@@ -150,10 +138,11 @@ TDurchbruchAnzeige DurchbruchAnzeige(const std::optional<TKonkurrenzErgebnis>& e
     return anzeige;
 }
 
-TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
-    : QMainWindow(hauptfenster, Qt::Window), m_Hauptfenster(hauptfenster) {
+TFormDurchbruch::TFormDurchbruch(TFallFenster* hauptfenster)
+    : QMainWindow(&hauptfenster->Hauptfenster(), Qt::Window), m_Hauptfenster(hauptfenster),
+      m_Fall(hauptfenster->Fall()) {
     setWindowTitle(u"Tessavo Aktivkohlebeladung 2018: Durchbruchsreihenfolge"_s);
-    setWindowIcon(hauptfenster->windowIcon());
+    setWindowIcon(hauptfenster->Hauptfenster().windowIcon());
     // The look of the information window: its font, the button colour as background and a
     // menu bar with "Ende".
     Ende1 = InformationsfensterAussehen(*this);
@@ -200,21 +189,21 @@ TFormDurchbruch::TFormDurchbruch(TForm1* hauptfenster)
     spalte->addWidget(LabelWarnungen);
     spalte->addWidget(LabelHinweis);
 
-    connect(hauptfenster, &TForm1::Berechnet, this, [this] {
+    connect(&m_Fall, &TFallDokument::Berechnet, this, [this] {
         if (isVisible())
             Aktualisieren();
     });
 }
 
 void TFormDurchbruch::Aktualisieren() {
-    TForm1& f = *m_Hauptfenster;
-    const QString trenner = QString::fromStdString(f.Dezimaltrenner());
+    const TDurchlaufStand& stand = m_Fall.Durchlauf();
+    const QString trenner = QString::fromStdString(stand.Dezimaltrenner());
     TDurchbruchAnzeige anzeige =
-        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(f, f.LetzterDurchlauf()), f.ListeInGebrauch(),
-                          QString::fromStdString(f.FeldText(TFeld::Standzeit)), trenner);
+        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(stand, stand.Werte), stand.Liste,
+                          QString::fromStdString(stand.FeldText(TFeld::Standzeit)), trenner);
     // An own entry without molar mass cannot take part; the user learns which.
     QStringList ohne;
-    for (const std::string& name : OhneMolmasse(f.LetzterDurchlauf()))
+    for (const std::string& name : OhneMolmasse(stand.Werte))
         ohne << QString::fromStdString(name);
     if (!ohne.isEmpty())
         anzeige.Warnungen.prepend(
@@ -323,22 +312,7 @@ void TFormDurchbruch::NebenHauptfensterPlatzieren() {
     // Beside the main window where its screen has room, else where it hides least of the main
     // window's results; the user's own placement is kept from then on.
     m_Platziert = true;
-    if (const auto lage = NebenfensterLage(*m_Hauptfenster, size()))
-        move(BegleitfensterPlatz(lage->Haupt, Ergebnisbereich(*m_Hauptfenster), lage->Aussen,
+    if (const auto lage = NebenfensterLage(m_Hauptfenster->Hauptfenster(), size()))
+        move(BegleitfensterPlatz(lage->Haupt, m_Hauptfenster->Ergebnisbereich(), lage->Aussen,
                                  lage->Bereich));
-}
-
-void DurchbruchMenueEinrichten(TForm1& hauptfenster) {
-    QMenu* ansicht = hauptfenster.MainMenu1->addMenu(u"Ansicht"_s);
-    QAction* durchbruch = ansicht->addAction(u"Durchbruchsreihenfolge"_s);
-    durchbruch->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
-    QObject::connect(durchbruch, &QAction::triggered, &hauptfenster, [&hauptfenster] {
-        auto* fenster =
-            hauptfenster.findChild<TFormDurchbruch*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!fenster)
-            fenster = new TFormDurchbruch(&hauptfenster);
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    });
 }

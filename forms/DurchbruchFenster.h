@@ -1,9 +1,9 @@
 #pragma once
 // The window "Durchbruchsreihenfolge": which substance of the mixture breaks through first,
-// when, and how high it leaves the filter, from the competitive model in calc/Konkurrenz.h.
+// when, and how high it leaves the filter, from the competitive model in modell/Konkurrenz.h.
 // Made at the first choice of "Ansicht > Durchbruchsreihenfolge" with the main window as
 // parent; not modal, one window, which "Ende" and the close box only hide. While it is shown it
-// is brought up to date after every pass of the main window, from the same rounded
+// is brought up to date after every pass kept in the case document, from the same rounded
 // concentrations, flow and carbon mass the pass used; hidden, it computes nothing, so the main
 // window works exactly as before for a user who never opens it.
 
@@ -21,7 +21,8 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QTableWidget;
-class TForm1;
+class TFallDokument;
+class TFallFenster;
 
 // What the window shows, as texts: computed from a result alone, so it is checked without a
 // window.
@@ -49,7 +50,7 @@ extern const QString DurchbruchHinweis;
 class TFormDurchbruch : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TFormDurchbruch(TForm1* hauptfenster);
+    explicit TFormDurchbruch(TFallFenster* hauptfenster);
 
     QMenuBar* MainMenu1 = nullptr;
     QAction* Ende1 = nullptr;
@@ -58,7 +59,7 @@ public:
     QLabel* LabelWarnungen = nullptr;
     QLabel* LabelHinweis = nullptr;
 
-    // Recomputes from the main window's last pass and shows the result.
+    // Recomputes from the case's last pass and shows the result.
     void Aktualisieren();
 
     void setVisible(bool visible) override;
@@ -73,10 +74,7 @@ private:
     void GroesseAnpassen(int tabellenbreite);
     void NebenHauptfensterPlatzieren();
 
-    TForm1* m_Hauptfenster;
+    TFallFenster* m_Hauptfenster;
+    TFallDokument& m_Fall;
     bool m_Platziert = false;
 };
-
-// Adds "Ansicht > Durchbruchsreihenfolge" to the main window's menu bar; the window is made at
-// the first choice.
-void DurchbruchMenueEinrichten(TForm1& hauptfenster);

@@ -2,7 +2,6 @@
 
 #include "Fall.h"
 #include "FallDurchbruch.h"
-#include "TessavoAktivkohleBeladungU1.h"
 #include "Zahlen.h"
 
 #include <QComboBox>
@@ -11,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
@@ -198,17 +196,4 @@ void TFilterKohleDialog::Pruefen() {
     LabelGrund->setText(m_Grund);
     LabelGrund->setVisible(!m_Grund.isEmpty());
     KnopfOk->setEnabled(m_Eingabe.has_value());
-}
-
-void FilterKohleMenueEinrichten(TForm1& hauptfenster) {
-    QAction* aktion = hauptfenster.Optionen1->addAction(u"Filter und Kohle…"_s);
-    QObject::connect(aktion, &QAction::triggered, &hauptfenster, [&hauptfenster] {
-        const QString einheit = IstWasser(hauptfenster.ListeInGebrauch()) ? u"µg/l"_s : u"mg/m³"_s;
-        TFilterKohleDialog dialog(hauptfenster.FilterKohle,
-                                  QString::fromStdString(hauptfenster.Dezimaltrenner()), einheit,
-                                  &hauptfenster);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        hauptfenster.FilterKohle = dialog.Entfernt() ? std::nullopt : dialog.Eingabe();
-    });
 }

@@ -15,7 +15,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TForm1;
 
 class TFilterKohleDialog : public QDialog {
 public:
@@ -70,6 +69,3 @@ enum {
     Anzahl
 };
 }
-
-// Adds "Filter und Kohle…" to the menu "Optionen" of the main window.
-void FilterKohleMenueEinrichten(TForm1& hauptfenster);

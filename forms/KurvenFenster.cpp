@@ -4,11 +4,12 @@
 #include "Csv.h"
 #include "DurchbruchStoffe.h"
 #include "Ergebnisse.h"
+#include "FallDokument.h"
 #include "FallDurchbruch.h"
+#include "FallFenster.h"
 #include "Fensterplatz.h"
 #include "KurvenBild.h"
 #include "SicheresSchreiben.h"
-#include "TessavoAktivkohleBeladungU1.h"
 
 #include <QBuffer>
 #include <QComboBox>
@@ -69,8 +70,9 @@ void TKurvenFlaeche::paintEvent(QPaintEvent*) {
                              Trenner, Bettvolumen, Konzentration));
 }
 
-TFormKurven::TFormKurven(TForm1* hauptfenster)
-    : QMainWindow(hauptfenster, Qt::Window), m_Hauptfenster(hauptfenster) {
+TFormKurven::TFormKurven(TFallFenster* hauptfenster)
+    : QMainWindow(&hauptfenster->Hauptfenster(), Qt::Window), m_Hauptfenster(hauptfenster),
+      m_Fall(hauptfenster->Fall()) {
     setWindowTitle(u"Durchbruchskurven"_s);
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);
@@ -135,7 +137,7 @@ TFormKurven::TFormKurven(TForm1* hauptfenster)
         Bild->Konzentration = index == 1;
         Bild->update();
     });
-    connect(hauptfenster, &TForm1::Berechnet, this, [this] {
+    connect(&m_Fall, &TFallDokument::Berechnet, this, [this] {
         if (isVisible())
             Aktualisieren();
     });
@@ -151,7 +153,7 @@ void TFormKurven::NebenHauptfensterPlatzieren() {
     // The first time in a session: right of the main window where its screen has room, else
     // left of it, else where the window system puts it.
     m_Platziert = true;
-    if (const auto lage = NebenfensterLage(*m_Hauptfenster, size()))
+    if (const auto lage = NebenfensterLage(m_Hauptfenster->Hauptfenster(), size()))
         if (const auto platz = NebenfensterPlatz(lage->Haupt, lage->Aussen, lage->Bereich))
             move(*platz);
 }
@@ -162,7 +164,8 @@ void TFormKurven::showEvent(QShowEvent* event) {
 }
 
 void TFormKurven::Aktualisieren() {
-    const QString trenner = QString::fromStdString(m_Hauptfenster->Dezimaltrenner());
+    const TDurchlaufStand& stand = m_Fall.Durchlauf();
+    const QString trenner = QString::fromStdString(stand.Dezimaltrenner());
     Bild->Trenner = trenner;
     Bild->Ergebnis.reset();
     Bild->Fronten.reset();
@@ -173,7 +176,7 @@ void TFormKurven::Aktualisieren() {
     // Curves or fronts are exported; without either the buttons rest.
     for (QPushButton* knopf : Exportknoepfe)
         knopf->setEnabled(false);
-    const TListe liste = m_Hauptfenster->ListeInGebrauch();
+    const TListe liste = stand.Liste;
     Achse->setEnabled(IstWasser(liste));
     Hochachse->setEnabled(IstWasser(liste));
     if (!IstWasser(liste)) {
@@ -181,21 +184,21 @@ void TFormKurven::Aktualisieren() {
         Bild->update();
         return;
     }
-    if (!m_Hauptfenster->FilterKohle) {
+    if (!m_Fall.FilterKohle()) {
         Satz->setText(u"Keine Angaben zu Filter und Kohle: bitte unter „Optionen > Filter und "
                       u"Kohle…“ eingeben."_s);
         Bild->update();
         return;
     }
-    const auto fall = FallAusFenster(*m_Hauptfenster, liste);
+    const auto fall = FallAusFenster(stand, liste);
     if (const QString* fehler = std::get_if<QString>(&fall)) {
         Satz->setText(*fehler);
         Bild->update();
         return;
     }
     TFall wert = std::get<TFall>(fall);
-    wert.Durchbruch = m_Hauptfenster->FilterKohle;
-    const auto ergebnis = DurchbruchDesFalls(wert, ErgebnisseDesDurchlaufs(wert));
+    wert.Durchbruch = m_Fall.FilterKohle();
+    const auto ergebnis = DurchbruchDesFalls(wert, ErgebnisseDesDurchlaufs(wert, stand.Werte));
     if (!ergebnis || !ergebnis->Bett) {
         Satz->setText(ergebnis ? QString::fromStdString(ergebnis->Grund) : QString());
         Bild->update();
@@ -259,9 +262,9 @@ void TFormKurven::Aktualisieren() {
         Bild->ZielAnteil = planung.ZielKurve->Ziel->Anteil;
         Bild->ZielZulauf = planung.ZielKurve->Konzentration;
     }
-    const auto gleichgewicht = KonkurrenzDesDurchlaufs(*m_Hauptfenster);
+    const auto gleichgewicht = KonkurrenzDesDurchlaufs(stand, stand.Werte);
     satz += u" Standzeit im Hauptfenster: %1 Tage (jeder Stoff für sich, summiert)."_s.arg(
-        m_Hauptfenster->EditStandzeit->text());
+        QString::fromStdString(stand.FeldText(TFeld::Standzeit)));
     if (gleichgewicht && !gleichgewicht->Stoffe.empty())
         satz += u" Gleichgewicht ohne Stofftransport: %1 nach %2 Tagen."_s.arg(
             QString::fromStdString(gleichgewicht->Stoffe.front().Name),
@@ -281,7 +284,8 @@ void TFormKurven::FrontenZeigen() {
     const QString trenner = Bild->Trenner;
     QString satz = u"Für Luft gilt das Gleichgewichtsmodell (tiefe Betten): gezeigt sind die "
                    u"scharfen Fronten der Durchbruchsreihenfolge, ohne Stofftransport."_s;
-    const auto reihenfolge = KonkurrenzDesDurchlaufs(*m_Hauptfenster);
+    const TDurchlaufStand& stand = m_Fall.Durchlauf();
+    const auto reihenfolge = KonkurrenzDesDurchlaufs(stand, stand.Werte);
     if (!reihenfolge || reihenfolge->Stoffe.empty()) {
         Satz->setText(satz + u" Für diesen Durchlauf gibt es keine Fronten."_s);
         return;
@@ -304,9 +308,9 @@ void TFormKurven::FrontenZeigen() {
     Tabelle->resizeColumnsToContents();
     const TKonkurrenzStoff& erster = reihenfolge->Stoffe.front();
     satz += u" Zuerst bricht %1 nach %2 Tagen durch; Standzeit im Hauptfenster: %3 Tage (jeder "
-            u"Stoff für sich, summiert)."_s.arg(QString::fromStdString(erster.Name),
-                                                Zahl(erster.Tage, trenner),
-                                                m_Hauptfenster->EditStandzeit->text());
+            u"Stoff für sich, summiert)."_s.arg(
+                QString::fromStdString(erster.Name), Zahl(erster.Tage, trenner),
+                QString::fromStdString(stand.FeldText(TFeld::Standzeit)));
     Satz->setText(satz);
 }
 
@@ -417,22 +421,4 @@ std::optional<QString> FrontenExportieren(const QString& datei,
         [&](QSizeF groesse, const TKurvenMessen& messen) {
             return FrontenZeichnen(reihenfolge, groesse, messen, trenner);
         });
-}
-
-void KurvenMenueEinrichten(TForm1& hauptfenster) {
-    QMenu* ansicht = nullptr;
-    for (QAction* a : hauptfenster.MainMenu1->actions())
-        if (a->menu() && a->text() == u"Ansicht"_s)
-            ansicht = a->menu();
-    if (!ansicht)
-        ansicht = hauptfenster.MainMenu1->addMenu(u"Ansicht"_s);
-    QAction* aktion = ansicht->addAction(u"Durchbruchskurven"_s);
-    QObject::connect(aktion, &QAction::triggered, &hauptfenster, [&hauptfenster] {
-        auto* fenster = hauptfenster.findChild<TFormKurven*>(QString(), Qt::FindDirectChildrenOnly);
-        if (!fenster)
-            fenster = new TFormKurven(&hauptfenster);
-        fenster->show();
-        fenster->raise();
-        fenster->activateWindow();
-    });
 }

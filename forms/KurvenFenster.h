@@ -3,7 +3,7 @@
 // window's case (its filter and carbon from "Filter und Kohle…"), as a chart, a table with
 // every figure the chart shows, and one sentence with the planning figure beside the main
 // window's service life and the equilibrium figure. Not modal; while shown it follows every
-// pass of the main window; hidden, it computes nothing.
+// pass kept in the case document; hidden, it computes nothing.
 
 #include "DurchbruchGemisch.h"
 
@@ -16,7 +16,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class TForm1;
+class TFallDokument;
+class TFallFenster;
 
 class TKurvenFlaeche : public QWidget {
 public:
@@ -36,9 +37,9 @@ protected:
 
 class TFormKurven : public QMainWindow {
 public:
-    explicit TFormKurven(TForm1* hauptfenster);
+    explicit TFormKurven(TFallFenster* hauptfenster);
 
-    // Computes the curves of the main window's case after its last pass and shows them.
+    // Computes the curves of the case after its last pass and shows them.
     void Aktualisieren();
 
     QComboBox* Achse = nullptr;     // "Tage" or "Bettvolumen"
@@ -58,7 +59,8 @@ private:
     void NebenHauptfensterPlatzieren();
     void FrontenZeigen();
 
-    TForm1* m_Hauptfenster;
+    TFallFenster* m_Hauptfenster;
+    TFallDokument& m_Fall;
     bool m_Platziert = false; // placed beside the main window once; the user's place from then
 };
 
@@ -81,6 +83,3 @@ QByteArray FrontenAlsCsv(const TKonkurrenzErgebnis& reihenfolge);
 std::optional<QString> FrontenExportieren(const QString& datei,
                                           const TKonkurrenzErgebnis& reihenfolge,
                                           const QString& trenner);
-
-// Adds "Durchbruchskurven" to the menu "Ansicht" of the main window.
-void KurvenMenueEinrichten(TForm1& hauptfenster);

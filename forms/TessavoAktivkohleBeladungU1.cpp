@@ -255,8 +255,8 @@ std::vector<QRadioButton*> TForm1::Auswahlknoepfe() const {
 }
 
 TListe TForm1::ListeInGebrauch() const {
-    if (m_EigeneListe) {
-        return *m_EigeneListe;
+    if (const std::optional<TListe>& eigene = m_Fall->EigeneListe()) {
+        return *eigene;
     }
     return GewaehlteListe(RadioButtonLuft->isChecked() ? TMedium::Luft : TMedium::Wasser);
 }
@@ -458,7 +458,9 @@ void TForm1::KonzentrationenLoeschen() {
 void TForm1::BitBtnBerechnenClick() {
     const bool vorher = m_ImDurchlauf;
     m_ImDurchlauf = true;
-    m_Durchlauf = BerechnungsDurchlauf(*this, Eingabemodus());
+    const TEingabemodus modus = Eingabemodus();
+    TDurchlaufWerte werte = BerechnungsDurchlauf(*this, modus);
+    m_Fall->DurchlaufSpeichern(TDurchlaufStand(*this, ListeInGebrauch(), modus, std::move(werte)));
     EingabefehlerZeigen();
     m_ImDurchlauf = vorher;
     emit Berechnet();

@@ -15,10 +15,19 @@
 // choosing its medium and list as a user's click would, typing its fields and concentrations
 // and running one pass; saving runs a pass and writes what the window then shows. Only while
 // the window holds a case from a file does closing or replacing it ask about changes.
+//
+// The case document (faelle/FallDokument.h): what the case is beside the fields' and the
+// table's texts (the own list shown and its definition, filter and carbon, project data, the
+// file and its state) and the last pass, kept after every pass as a copy of what it left in the
+// window. The side windows, the dialogs' results and the reports go through the document and
+// TFallFenster; none of them reads this window's widgets.
 
 #include "Berechnung.h"
 #include "Einstellungswerte.h"
 #include "Fall.h"
+#include "FallDokument.h"
+#include "FallFenster.h"
+#include "Konkurrenz.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -56,8 +65,11 @@ extern int TabellenSchriftgroesse;
 // The table font size for a screen of `pixelProZoll` pixels per inch.
 int TabellenSchriftgroesseFuer(double pixelProZoll);
 
-class TForm1 : public QMainWindow, public TBerechnungsFenster {
+class TForm1 : public QMainWindow, public TBerechnungsFenster, public TFallFenster {
     Q_OBJECT
+    // The case this window shows. First of the members, so that those below can refer to it.
+    std::unique_ptr<TFallDokument> m_Fall;
+
 public:
     // `meldungen` shows the message boxes; without one the window uses modal QMessageBoxes.
     explicit TForm1(TMeldungen* meldungen = nullptr, QWidget* parent = nullptr);
@@ -103,8 +115,9 @@ public:
     QMenuBar* MainMenu1 = nullptr;
     QMenu* Optionen1 = nullptr;
     QAction* Hilfezeilenabschalten1 = nullptr;
-    // The filter and the carbon of the case for the breakthrough curves ("Filter und Kohle…").
-    std::optional<TDurchbruchEingabe> FilterKohle;
+    // The filter and the carbon of the case for the breakthrough curves ("Filter und Kohle…"),
+    // as the document holds them.
+    const std::optional<TDurchbruchEingabe>& FilterKohle;
 
     // The "Datei" menu, left of "Optionen".
     QMenu* Datei1 = nullptr;
@@ -157,8 +170,12 @@ public:
     // The medium buttons and the list buttons, one list button for each list of the list
     // table that has a button place, in the order of the places.
     std::vector<QRadioButton*> Auswahlknoepfe() const;
+    // TFallFenster: the case this window shows, with its last pass, for its side windows.
+    TFallDokument& Fall() const override { return *m_Fall; }
+    QWidget& Hauptfenster() override { return *this; }
+    QRect Ergebnisbereich() const override;
     // What the last pass over this window computed.
-    const TDurchlaufWerte& LetzterDurchlauf() const { return m_Durchlauf; }
+    const TDurchlaufWerte& LetzterDurchlauf() const { return m_Fall->DurchlaufWerte(); }
 
     // The exact input mode as the pass takes it: on or off, what "< x" counts as, and the unit
     // of the medium in use. Each setter stores the choice and runs a pass.
@@ -216,7 +233,7 @@ public:
     // Chooses the case's medium and list, types its fields and concentrations, runs one pass.
     void FallAnwenden(const TFall& fall);
     // The file the window's case was opened from or saved to; empty for none.
-    QString FallDatei() const { return m_FallDatei; }
+    QString FallDatei() const { return m_Fall->Datei(); }
     // Whether the inputs differ from the case as last opened or saved (false without a file).
     bool FallGeaendert() const;
     // Replaces the file dialogs and the unsaved-changes question (tests answer them).
@@ -224,8 +241,10 @@ public:
     TDateiDialoge& DateiDialoge() const { return *m_Dialoge; }
     TMeldungen& Meldungen() const { return *m_Meldungen; }
     // The project data of the window's case: opened and saved with it, none for a new case.
-    const std::optional<TProjektdaten>& Projekt() const { return m_Projekt; }
-    void SetzeProjekt(const std::optional<TProjektdaten>& projekt) { m_Projekt = projekt; }
+    const std::optional<TProjektdaten>& Projekt() const { return m_Fall->Projekt(); }
+    void SetzeProjekt(const std::optional<TProjektdaten>& projekt) {
+        m_Fall->SetzeProjekt(projekt);
+    }
     // The case the window holds after its last pass, with its project data and the definition
     // of an own list it shows.
     std::variant<TFall, QString> FensterFall() const;
@@ -287,6 +306,11 @@ private:
     // other text (see BenannterBlock).
     bool BenanntEinfuegen(const QString& text);
     void StofflistenMenueErzeugen();
+    // The entries for the side windows and the dialog "Filter und Kohle"
+    // (TessavoAktivkohleBeladungU1Nebenfenster.cpp).
+    void DurchbruchMenueErzeugen();
+    void FilterKohleMenueErzeugen();
+    void KurvenMenueErzeugen();
     // The lists of a medium that its buttons choose among: those with a button place, or the
     // medium's first list where none has one.
     std::vector<TListe> KnopfListen(TMedium medium) const;
@@ -337,12 +361,8 @@ private:
     // Set while the window was placed without knowing its frame (see event()).
     bool m_PlatzOhneRahmen = false;
     QMetaObject::Connection m_FokusVerbindung;
-    TDurchlaufWerte m_Durchlauf;
     std::vector<QRadioButton*> m_Listenknoepfe; // by button place
-    int m_Stoffzeilen = 0;               // substance rows of the list set up; none before the first
-    std::optional<TListe> m_EigeneListe; // chosen from the "Stoffliste" menu or a case
-    // The own list shown and its own entries, from the library or the case it came with.
-    std::optional<TEigeneListe> m_EigeneDefinition;
+    int m_Stoffzeilen = 0; // substance rows of the list set up; none before the first
     std::unique_ptr<TStoffbibliothek> m_Bibliothek; // read when the menu first shows
     QString m_BibliotheksStand;                     // time and size of the file when it was read
 
@@ -351,9 +371,10 @@ private:
     bool m_ImDurchlauf = false;
     std::map<int, QString> m_Zellfehler; // by table row
 
-    QString m_FallDatei;
-    std::optional<TFall> m_FallStand; // the case as last opened or saved
-    std::optional<TProjektdaten> m_Projekt;
     std::unique_ptr<TDateiDialoge> m_EigeneDialoge;
     TDateiDialoge* m_Dialoge = nullptr;
 };
+
+// The breakthrough order of the window's last pass, as its window "Durchbruchsreihenfolge"
+// shows it.
+std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TForm1& fenster);

@@ -23,7 +23,9 @@
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
 
-TForm1::TForm1(TMeldungen* meldungen, QWidget* parent) : QMainWindow(parent) {
+TForm1::TForm1(TMeldungen* meldungen, QWidget* parent)
+    : QMainWindow(parent), m_Fall(std::make_unique<TFallDokument>()),
+      FilterKohle(m_Fall->FilterKohle()) {
     if (meldungen == nullptr) {
         m_EigeneMeldungen = std::make_unique<TMeldungsboxen>();
         meldungen = m_EigeneMeldungen.get();
@@ -111,7 +113,7 @@ void TForm1::VerbindungenHerstellen() {
             TabReihenfolgeDerAuswahl();
             if (gewaehlt) {
                 Geschuetzt(m, this, [this, handler] {
-                    m_EigeneListe.reset();
+                    m_Fall->SetzeEigeneListe(std::nullopt);
                     handler();
                     NachAuswahlKlick();
                 });

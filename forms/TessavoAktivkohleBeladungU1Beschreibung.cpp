@@ -161,11 +161,11 @@ void TForm1::MenueErzeugen() {
     Hilfezeilenabschalten1 = Optionen1->addAction(u"Hilfezeilen abschalten"_s);
     Hilfezeilenabschalten1->setCheckable(true);
     Hilfezeilenabschalten1->setChecked(true);
-    DurchbruchMenueEinrichten(*this);
+    DurchbruchMenueErzeugen();
     GenauMenueErzeugen();
     StofflistenMenueErzeugen();
-    FilterKohleMenueEinrichten(*this);
-    KurvenMenueEinrichten(*this);
+    FilterKohleMenueErzeugen();
+    KurvenMenueErzeugen();
 }
 
 void TForm1::TabReihenfolgeFestlegen() {

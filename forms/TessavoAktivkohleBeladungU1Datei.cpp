@@ -196,9 +196,7 @@ void TForm1::Neu1Click() {
     if (!FallFreigeben())
         return;
     // A fresh table of the list in use, as choosing it again gives; the per-medium values stay.
-    m_FallDatei.clear();
-    m_FallStand.reset();
-    m_Projekt.reset();
+    m_Fall->Neu();
     ListeWaehlen(ListeInGebrauch());
 }
 
@@ -211,9 +209,9 @@ void TForm1::Oeffnen1Click() {
 }
 
 bool TForm1::Speichern1Click() {
-    if (m_FallDatei.isEmpty())
+    if (m_Fall->Datei().isEmpty())
         return SpeichernUnter1Click();
-    return FallSpeichern(m_FallDatei);
+    return FallSpeichern(m_Fall->Datei());
 }
 
 bool TForm1::SpeichernUnter1Click() {
@@ -259,15 +257,15 @@ bool TForm1::FallOeffnen(const QString& datei) {
         return false;
     }
     FallAnwenden(std::get<TFall>(gelesen));
-    m_Projekt = std::get<TFall>(gelesen).Projekt;
+    m_Fall->SetzeProjekt(std::get<TFall>(gelesen).Projekt);
     if (const auto& eigene = std::get<TFall>(gelesen).EigeneListe)
         AbweichungenMelden(*eigene, std::get<TFall>(gelesen).Durchbruch.has_value());
     const auto stand = FensterFall();
-    m_FallStand = std::holds_alternative<TFall>(stand)
-                      ? std::optional<TFall>(std::get<TFall>(stand))
-                      : std::nullopt;
-    m_FallDatei = QFileInfo(datei).absoluteFilePath();
-    ZuletztGeoeffnetVorne(m_FallDatei);
+    m_Fall->DateiSetzen(QFileInfo(datei).absoluteFilePath(),
+                        std::holds_alternative<TFall>(stand)
+                            ? std::optional<TFall>(std::get<TFall>(stand))
+                            : std::nullopt);
+    ZuletztGeoeffnetVorne(m_Fall->Datei());
     return true;
 }
 
@@ -282,7 +280,7 @@ bool TForm1::FallSpeichern(const QString& datei) {
         return false;
     }
     const TFall& wert = std::get<TFall>(fall);
-    const TErgebnisse ergebnisse = ErgebnisseDesDurchlaufs(wert, m_Durchlauf);
+    const TErgebnisse ergebnisse = ErgebnisseDesDurchlaufs(wert, m_Fall->DurchlaufWerte());
     QJsonObject block = ErgebnisBlock(ergebnisse);
     if (const auto kurven = DurchbruchErgebnisse(wert, ergebnisse))
         block.insert(QLatin1StringView(JsonSchluessel::Kurven::Kurven), *kurven);
@@ -290,21 +288,20 @@ bool TForm1::FallSpeichern(const QString& datei) {
         m_Meldungen->Fehlerbox(this, *fehler);
         return false;
     }
-    m_FallDatei = QFileInfo(datei).absoluteFilePath();
-    m_FallStand = wert;
-    ZuletztGeoeffnetVorne(m_FallDatei);
+    m_Fall->DateiSetzen(QFileInfo(datei).absoluteFilePath(), wert);
+    ZuletztGeoeffnetVorne(m_Fall->Datei());
     return true;
 }
 
 void TForm1::FallAnwenden(const TFall& fall) {
-    FilterKohle = fall.Durchbruch;
+    m_Fall->SetzeFilterKohle(fall.Durchbruch);
     {
         TStilleMeldungen still;
         TMeldungen* echt = std::exchange(m_Meldungen, &still);
         const auto zurueck = qScopeGuard([this, echt] { m_Meldungen = echt; });
 
         if (fall.EigeneListe)
-            m_EigeneDefinition = fall.EigeneListe;
+            m_Fall->SetzeEigeneDefinition(fall.EigeneListe, TListenHerkunft::Fall);
         GenauAusFall(fall);
         ListeWaehlen(fall.Liste);
         const TFallTexte texte = FallAlsTexte(fall, Dezimaltrenner());
@@ -326,7 +323,7 @@ void TForm1::ListeWaehlen(TListe liste) {
         EigeneListeWaehlen(liste);
         return;
     }
-    m_EigeneListe.reset();
+    m_Fall->SetzeEigeneListe(std::nullopt);
     QRadioButton* medium = Mediumknopf(beschreibung.Medium);
     QRadioButton* listenknopf =
         beschreibung.Knopf ? m_Listenknoepfe.at(static_cast<std::size_t>(*beschreibung.Knopf))
@@ -346,31 +343,20 @@ void TForm1::ListeWaehlen(TListe liste) {
 }
 
 QString TForm1::FallDialogName() const {
-    if (!m_FallDatei.isEmpty())
-        return m_FallDatei;
+    if (!m_Fall->Datei().isEmpty())
+        return m_Fall->Datei();
     return QDir::home().filePath(u"Fall."_s + QLatin1StringView(FallEndung));
 }
 
 // Unsaved changes.
 
 std::variant<TFall, QString> TForm1::FensterFall() const {
-    std::variant<TFall, QString> fall = FallAusFenster(*this, ListeInGebrauch(), Eingabemodus());
-    if (TFall* wert = std::get_if<TFall>(&fall)) {
-        wert->Projekt = m_Projekt;
-        wert->Durchbruch = FilterKohle; // the filter and carbon of the dialog
-        // An own list goes with its definition, so that the case computes the same elsewhere.
-        if (m_EigeneListe)
-            wert->EigeneListe = m_EigeneDefinition;
-    }
-    return fall;
+    return m_Fall->FallMitEingaben(FallAusFenster(*this, ListeInGebrauch(), Eingabemodus()));
 }
 
 bool TForm1::FallGeaendert() const {
-    if (m_FallDatei.isEmpty())
-        return false;
-    const auto jetzt = FensterFall();
-    return !m_FallStand || !std::holds_alternative<TFall>(jetzt) ||
-           std::get<TFall>(jetzt) != *m_FallStand;
+    // Without a file there is nothing to compare with, and the case need not be read.
+    return !m_Fall->Datei().isEmpty() && m_Fall->Geaendert(FensterFall());
 }
 
 bool TForm1::FallFreigeben() {
@@ -378,10 +364,10 @@ bool TForm1::FallFreigeben() {
         return true;
     const QString text =
         u"Der Fall „%1“ wurde geändert.\nSollen die Änderungen gespeichert werden?"_s.arg(
-            QFileInfo(m_FallDatei).fileName());
+            QFileInfo(m_Fall->Datei()).fileName());
     switch (m_Dialoge->Ungespeichert(this, text)) {
     case TDateiDialoge::TAntwort::Speichern:
-        return FallSpeichern(m_FallDatei);
+        return FallSpeichern(m_Fall->Datei());
     case TDateiDialoge::TAntwort::Verwerfen:
         return true;
     case TDateiDialoge::TAntwort::Abbrechen:

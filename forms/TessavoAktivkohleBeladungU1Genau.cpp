@@ -184,7 +184,8 @@ void TForm1::KonzentrationGetippt(const QTableWidgetItem* zelle) {
 void TForm1::EingabefehlerZeigen() {
     QString felder[3];
     std::map<int, QString> zellen;
-    for (const TEingabefehler& fehler : m_Durchlauf.Fehler) {
+    const TDurchlaufWerte& durchlauf = m_Fall->DurchlaufWerte();
+    for (const TEingabefehler& fehler : durchlauf.Fehler) {
         const QString grund = QString::fromStdString(fehler.Grund);
         if (fehler.Ort == TEingabeort::Konzentration)
             zellen[fehler.Zeile] = grund;
@@ -217,13 +218,13 @@ void TForm1::EingabefehlerZeigen() {
     }
 
     QString status;
-    if (!m_Durchlauf.Fehler.empty()) {
-        status = QString::fromStdString(m_Durchlauf.Fehler.front().Grund);
-        if (m_Durchlauf.Fehler.size() > 1)
-            status += u" (und %1 weitere)"_s.arg(m_Durchlauf.Fehler.size() - 1);
+    if (!durchlauf.Fehler.empty()) {
+        status = QString::fromStdString(durchlauf.Fehler.front().Grund);
+        if (durchlauf.Fehler.size() > 1)
+            status += u" (und %1 weitere)"_s.arg(durchlauf.Fehler.size() - 1);
     } else {
         QStringList hinweise;
-        for (const std::string& hinweis : m_Durchlauf.Hinweise)
+        for (const std::string& hinweis : durchlauf.Hinweise)
             hinweise.append(QString::fromStdString(hinweis));
         status = hinweise.join(u"; "_s);
     }

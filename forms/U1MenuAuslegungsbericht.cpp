@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 
 using namespace Qt::StringLiterals;
@@ -85,17 +84,19 @@ QString FallnameDesFensters(const TForm1& fenster) {
 
 std::variant<TAuslegungsDaten, QString> AuslegungsDatenDesFensters(TForm1& fenster) {
     fenster.BitBtnBerechnenClick();
-    const auto fall = fenster.FensterFall();
+    // The report shows the case as this pass left it in the document.
+    const auto fall = fenster.Fall().FallDesDurchlaufs();
     if (const QString* fehler = std::get_if<QString>(&fall))
         return *fehler;
-    const TDurchlaufWerte& werte = fenster.LetzterDurchlauf();
+    const TDurchlaufStand& stand = fenster.Fall().Durchlauf();
     // The breakthrough order exactly as its window shows it for this pass.
-    const TDurchbruchAnzeige anzeige = DurchbruchAnzeige(
-        KonkurrenzDesDurchlaufs(fenster, werte), fenster.ListeInGebrauch(),
-        fenster.EditStandzeit->text(), QString::fromStdString(fenster.Dezimaltrenner()));
+    const TDurchbruchAnzeige anzeige =
+        DurchbruchAnzeige(KonkurrenzDesDurchlaufs(stand, stand.Werte), stand.Liste,
+                          QString::fromStdString(stand.FeldText(TFeld::Standzeit)),
+                          QString::fromStdString(stand.Dezimaltrenner()));
     const TDurchbruchTexte durchbruch{anzeige.Kopfzeile, anzeige.Spaltenkoepfe, anzeige.Zeilen,
                                       anzeige.Warnungen, DurchbruchHinweis};
-    return AuslegungsDaten(std::get<TFall>(fall), fenster, werte, durchbruch,
+    return AuslegungsDaten(std::get<TFall>(fall), stand, stand.Werte, durchbruch,
                            GespeicherterBriefkopf(), FallnameDesFensters(fenster),
                            QDate::currentDate());
 }

@@ -66,7 +66,7 @@ void TForm1::StofflistenMenueFuellen() {
         QAction* eintrag =
             Stoffliste1->addAction(u"%1 (%2)"_s.arg(liste.Name, MediumText(liste.Medium)));
         eintrag->setCheckable(true);
-        eintrag->setChecked(m_EigeneListe && liste.Name == gezeigt);
+        eintrag->setChecked(m_Fall->EigeneListe() && liste.Name == gezeigt);
         const QString name = liste.Name;
         connect(eintrag, &QAction::triggered, this, [this, name] {
             Geschuetzt(*m_Meldungen, this, [this, &name] {
@@ -75,7 +75,8 @@ void TForm1::StofflistenMenueFuellen() {
                     m_Meldungen->Meldung(this, *fehler);
                     return;
                 }
-                m_EigeneDefinition = EigeneListeAus(*m_Bibliothek, name);
+                m_Fall->SetzeEigeneDefinition(EigeneListeAus(*m_Bibliothek, name),
+                                              TListenHerkunft::Bibliothek);
                 EigeneListeWaehlen(std::get<TListe>(zeile));
             });
         });
@@ -92,7 +93,7 @@ void TForm1::EigeneListeWaehlen(TListe liste) {
         Mediumknopf(medium)->setChecked(true);
     }
     TabReihenfolgeDerAuswahl();
-    m_EigeneListe = liste;
+    m_Fall->SetzeEigeneListe(liste);
     if (medium == TMedium::Luft) {
         FeldwerteZeigen(m_Einstellungen.AktivkohlePreisLuft, m_Einstellungen.VolumenstromLuft,
                         m_Einstellungen.AktivkohleInhaltLuft);
@@ -109,11 +110,11 @@ void TForm1::EigeneListeWaehlen(TListe liste) {
 void TForm1::AuswahlZurueck(const std::function<void()>& handler) {
     // A click on a button that was not checked has run its handler through the toggle and
     // left no own list.
-    if (!m_EigeneListe) {
+    if (!m_Fall->EigeneListe()) {
         return;
     }
     Geschuetzt(*m_Meldungen, this, [this, &handler] {
-        m_EigeneListe.reset();
+        m_Fall->SetzeEigeneListe(std::nullopt);
         handler();
         NachAuswahlKlick();
     });

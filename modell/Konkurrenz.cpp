@@ -660,7 +660,3 @@ std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFen
     return KonkurrenzAb(durchlauf.Genau ? 0.0 : Berechnungsschwelle, KonkurrenzEingaben(durchlauf),
                         *volumenstrom, *akInhalt);
 }
-
-std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster) {
-    return KonkurrenzDesDurchlaufs(fenster, LetzterDurchlauf());
-}

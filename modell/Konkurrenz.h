@@ -87,8 +87,6 @@ std::vector<TKonkurrenzEingabe> KonkurrenzEingaben();
 // or where a pass in the exact input mode found a faulty input.
 std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster,
                                                            const TDurchlaufWerte& durchlauf);
-// The same for the last pass that ran, over whichever window.
-std::optional<TKonkurrenzErgebnis> KonkurrenzDesDurchlaufs(const TBerechnungsFenster& fenster);
 
 // Adsorbed solution theory on its own: the loadings (Gew.-%) of a mixture at the given
 // concentrations; nothing when the model cannot take the constants.

@@ -28,6 +28,7 @@ public:
     std::optional<double> PreisWert = 2.5;
     std::vector<TNachricht> Nachrichten;
     int Durchlaeufe = 0;
+    TDurchlaufWerte Werte; // what the last pass run through Durchlauf() returned
 
     explicit TFakeFenster(TListe liste = TListe::Luft) { Einrichten(liste); }
 
@@ -39,7 +40,7 @@ public:
 
     void Durchlauf() {
         ++Durchlaeufe;
-        BerechnungsDurchlauf(*this);
+        Werte = BerechnungsDurchlauf(*this);
     }
 
     std::string Dezimaltrenner() const override { return Trenner; }

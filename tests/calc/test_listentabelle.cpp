@@ -70,8 +70,8 @@ TEST(Durchlaufwerte, WerteWieTabelle) {
     f.Konzentration("Bromacil", "1,6");
     f.Felder[TFeld::Volumenstrom] = "";
     const TDurchlaufWerte werte = BerechnungsDurchlauf(f);
-    // The stand-in flow ran a nested pass first; the outer one's value is the last one.
-    EXPECT_EQ(LetzterDurchlauf().Stoffe.size(), werte.Stoffe.size());
+    // The stand-in flow ran a nested pass first; the value returned is the outer one's.
+    EXPECT_EQ(f.Durchlaeufe, 1);
     ASSERT_EQ(werte.Stoffe.size(), 7u);
     double summe = 0.0;
     for (std::size_t i = 0; i < werte.Stoffe.size(); ++i) {

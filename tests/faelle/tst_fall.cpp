@@ -533,7 +533,7 @@ void TTestFall::ergebnisseNachDurchlauf() {
     fenster.Konzentration("Xylol", "-3");
     fenster.Durchlauf();
     const TFall fall = std::get<TFall>(FallAusFenster(fenster, TListe::Luft));
-    const QJsonObject block = ErgebnisBlock(ErgebnisseDesDurchlaufs(fall));
+    const QJsonObject block = ErgebnisBlock(ErgebnisseDesDurchlaufs(fall, fenster.Werte));
 
     const QJsonArray stoffe = block[u"stoffe"_s].toArray();
     QCOMPARE(stoffe.size(), 12);
@@ -571,7 +571,7 @@ void TTestFall::ergebnisseNachDurchlauf() {
     TFakeFenster leer(TListe::CKWBTX);
     leer.Durchlauf();
     const TFall leererFall = std::get<TFall>(FallAusFenster(leer, TListe::CKWBTX));
-    const QJsonObject leererBlock = ErgebnisBlock(ErgebnisseDesDurchlaufs(leererFall));
+    const QJsonObject leererBlock = ErgebnisBlock(ErgebnisseDesDurchlaufs(leererFall, leer.Werte));
     QVERIFY(leererBlock[u"standzeit_tage"_s].isNull());
     QVERIFY(leererBlock[u"kosten_euro_jahr"_s].isNull());
     QCOMPARE(leererBlock[u"konzentrationseinheit"_s].toString(), u"µg/l"_s);

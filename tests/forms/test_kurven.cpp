@@ -422,6 +422,41 @@ private slots:
         QVERIFY(k && k->Zeilen.size() == 2);
         QVERIFY2(k->Satz.endsWith(hinweis), qPrintable(k->Satz));
     }
+
+    // Two main windows, each with a case of its own: a pass in one leaves the other's curves
+    // window with its own case's fronts, however often it is brought up to date.
+    void zweiFensterZweiFaelle() {
+        QTemporaryDir ordner;
+        TFall zwei;
+        zwei.Konzentrationen = {{"Benzol", 50}, {"Toluol", 20}};
+        TFall einer;
+        einer.Konzentrationen = {{"Benzol", 500}};
+        QCOMPARE(FallSchreiben(ordner.filePath(u"zwei.aktivkohle"_s), zwei), std::nullopt);
+        QCOMPARE(FallSchreiben(ordner.filePath(u"einer.aktivkohle"_s), einer), std::nullopt);
+
+        TMeldungsProtokoll boxen;
+        TForm1 a(&boxen);
+        TForm1 b(&boxen);
+        for (TForm1* fenster : {&a, &b}) {
+            fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(fenster));
+        }
+        QVERIFY(a.FallOeffnen(ordner.filePath(u"zwei.aktivkohle"_s)));
+        TFormKurven kurven(&a);
+        kurven.show();
+        QCOMPARE(kurven.Tabelle->rowCount(), 2);
+        const QString tage = kurven.Tabelle->item(0, 2)->text();
+        const QString satz = kurven.Satz->text();
+
+        QVERIFY(b.FallOeffnen(ordner.filePath(u"einer.aktivkohle"_s)));
+        QVERIFY(b.EditStandzeit->text() != a.EditStandzeit->text());
+        kurven.Aktualisieren();
+        QCOMPARE(kurven.Tabelle->rowCount(), 2);
+        QCOMPARE(kurven.Tabelle->item(0, 2)->text(), tage);
+        QCOMPARE(kurven.Satz->text(), satz);
+        QCOMPARE(KonkurrenzDesDurchlaufs(a)->Stoffe.size(), std::size_t{2});
+        QCOMPARE(KonkurrenzDesDurchlaufs(b)->Stoffe.size(), std::size_t{1});
+    }
 };
 
 QTEST_MAIN(TTestKurven)
