@@ -306,6 +306,9 @@ private:
     // other text (see BenannterBlock).
     bool BenanntEinfuegen(const QString& text);
     void StofflistenMenueErzeugen();
+    // Whether the own list shown has the constants of the case file it came with, and the
+    // user's library has none or other ones under its name (read by StofflistenMenueFuellen).
+    bool ListeAusDemFallGezeigt() const;
     // The entries for the side windows and the dialog "Filter und Kohle"
     // (TessavoAktivkohleBeladungU1Nebenfenster.cpp).
     void DurchbruchMenueErzeugen();

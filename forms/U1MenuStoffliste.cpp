@@ -56,17 +56,18 @@ void TForm1::StofflistenMenueFuellen() {
         fenster->activateWindow();
     });
     Stoffliste1->addSeparator();
+    // An own list whose constants came with a case file and are not the library's list of that
+    // name is ticked as an entry of its own: the library's entry would name other constants.
+    const bool listeAusDemFall = ListeAusDemFallGezeigt();
     const std::vector<TStoffListe>& listen = m_Bibliothek->EigeneListen();
-    if (listen.empty()) {
+    if (listen.empty())
         Stoffliste1->addAction(u"Keine eigenen Listen"_s)->setEnabled(false);
-        return;
-    }
     const QString gezeigt = QString::fromStdString(ListenBeschreibung(ListeInGebrauch()).Name);
     for (const TStoffListe& liste : listen) {
         QAction* eintrag =
             Stoffliste1->addAction(u"%1 (%2)"_s.arg(liste.Name, MediumText(liste.Medium)));
         eintrag->setCheckable(true);
-        eintrag->setChecked(m_Fall->EigeneListe() && liste.Name == gezeigt);
+        eintrag->setChecked(m_Fall->EigeneListe() && !listeAusDemFall && liste.Name == gezeigt);
         const QString name = liste.Name;
         connect(eintrag, &QAction::triggered, this, [this, name] {
             Geschuetzt(*m_Meldungen, this, [this, &name] {
@@ -81,6 +82,28 @@ void TForm1::StofflistenMenueFuellen() {
             });
         });
     }
+    if (listeAusDemFall) {
+        const TStoffListe& liste = m_Fall->EigeneDefinition()->Liste;
+        Stoffliste1->addSeparator();
+        QAction* eintrag = Stoffliste1->addAction(
+            u"%1 (%2): Werte aus dem Fall"_s.arg(liste.Name, MediumText(liste.Medium)));
+        eintrag->setCheckable(true);
+        eintrag->setChecked(true);
+        // It is the list shown: choosing it changes nothing, and it stays ticked.
+        connect(eintrag, &QAction::triggered, eintrag, [eintrag] { eintrag->setChecked(true); });
+    }
+}
+
+bool TForm1::ListeAusDemFallGezeigt() const {
+    const std::optional<TEigeneListe>& fall = m_Fall->EigeneDefinition();
+    if (!m_Fall->EigeneListe() || !fall || m_Fall->Herkunft() != TListenHerkunft::Fall)
+        return false;
+    // The library's list of the name computes the same where it names the same entries and
+    // holds the case's own entries with the same constants.
+    const std::optional<TEigeneListe> bibliothek = EigeneListeAus(*m_Bibliothek, fall->Liste.Name);
+    return !bibliothek || bibliothek->Liste.Medium != fall->Liste.Medium ||
+           bibliothek->Liste.Stoffe != fall->Liste.Stoffe ||
+           !AbweichendeStoffe(*fall, *m_Bibliothek, true).isEmpty();
 }
 
 void TForm1::EigeneListeWaehlen(TListe liste) {

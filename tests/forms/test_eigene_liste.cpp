@@ -56,8 +56,9 @@ TStoff EigenerStoff(int i) {
 }
 
 // The library the tests find in the user's data folder: a copy of each built-in list, with its
-// headings, and a water list of BTX, PAK and own entries longer than the window's room.
-void BibliothekAnlegen() {
+// headings, and a water list of BTX, PAK and own entries longer than the window's room, whose
+// first own entry has its K times `faktorErsterK`.
+void BibliothekAnlegen(double faktorErsterK = 1.0) {
     TStoffbibliothek bibliothek;
     for (const TStoffListe& eingebaut : EingebauteListen()) {
         TStoffListe kopie = eingebaut;
@@ -75,7 +76,10 @@ void BibliothekAnlegen() {
         {u"Benzol"_s, u"Toluol"_s, u"Xylol"_s, u"Naphthalin"_s, u"Acenaphthen"_s, u"Phenanthren"_s},
         {}};
     for (int i = 1; i <= 14; ++i) {
-        QVERIFY(bibliothek.StoffSetzen(EigenerStoff(i)).isEmpty());
+        TStoff stoff = EigenerStoff(i);
+        if (i == 1)
+            stoff.K *= faktorErsterK;
+        QVERIFY(bibliothek.StoffSetzen(stoff).isEmpty());
         lang.Stoffe.append(EigenerStoff(i).Name);
     }
     QVERIFY(bibliothek.ListeSetzen(lang).isEmpty());
@@ -431,6 +435,93 @@ private slots:
                      u"Ohne Molmasse nicht in der Durchbruchsreihenfolge: "_s + OhneMasse),
                  qPrintable(durchbruch.LabelWarnungen->text()));
         QVERIFY2(m_Meldungen.Eintraege.isEmpty(), qPrintable(m_Meldungen.Eintraege.join(u"|"_s)));
+    }
+
+    void fallListeImMenue_data() {
+        QTest::addColumn<QString>("bibliothek");
+        QTest::addColumn<bool>("ausDemFall");
+        QTest::newRow("library holds the list with the case's constants") << u"gleich"_s << false;
+        QTest::newRow("library holds an own entry of the list with another K")
+            << u"anderes K"_s << true;
+        QTest::newRow("no library") << u"keine"_s << true;
+    }
+
+    // After opening a case on an own list, the "Stoffliste" menu ticks what the window computes
+    // with: the library's list where it holds the case's constants, else an entry for the
+    // case's list, which keeps the case when chosen. Choosing the library's list of that name
+    // then computes with the library's constants, and the menu ticks it.
+    void fallListeImMenue() {
+        QFETCH(QString, bibliothek);
+        QFETCH(bool, ausDemFall);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(u"gaswerk.aktivkohle"_s);
+        QString standzeit;
+        {
+            TForm1 fenster(&m_Meldungen);
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            MenueWaehlen(fenster, LangeListe);
+            for (const int eintrag : {0, 6, 7}) // Benzol, Eigenstoff 1 and 2
+                fenster.StringGrid1
+                    ->item(Tabellenform::Stoffzeile(eintrag), Tabellenform::SpalteKonzentration)
+                    ->setText(QString::number(10 + eintrag));
+            QVERIFY(fenster.FallSpeichern(datei));
+            standzeit = fenster.EditStandzeit->text();
+        }
+        if (bibliothek != u"gleich"_s) {
+            m_Heim = std::make_unique<TTestHeim>();
+            if (bibliothek == u"anderes K"_s)
+                BibliothekAnlegen(100.0);
+        }
+
+        TForm1 fenster(&m_Meldungen);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(fenster.FallOeffnen(datei));
+        QCOMPARE(fenster.EditStandzeit->text(), standzeit);
+        const QString bibliotheksName = LangeListe + u" (Wasser)"_s;
+        const QString fallName = bibliotheksName + u": Werte aus dem Fall"_s;
+        // The menu's entries of the library's list and of the case's, as the menu shows them
+        // next (showing it makes its entries anew).
+        QAction* ausBibliothek = nullptr;
+        QAction* ausFall = nullptr;
+        const auto menueZeigen = [&] {
+            emit fenster.Stoffliste1->aboutToShow();
+            ausBibliothek = ausFall = nullptr;
+            for (QAction* aktion : fenster.Stoffliste1->actions()) {
+                if (aktion->text() == bibliotheksName)
+                    ausBibliothek = aktion;
+                if (aktion->text() == fallName)
+                    ausFall = aktion;
+            }
+        };
+        menueZeigen();
+        QCOMPARE(ausBibliothek != nullptr, bibliothek != u"keine"_s);
+        if (ausBibliothek)
+            QCOMPARE(ausBibliothek->isChecked(), !ausDemFall);
+        QCOMPARE(ausFall != nullptr, ausDemFall);
+        if (!ausFall)
+            return;
+        QVERIFY(ausFall->isChecked());
+        const QList<QStringList> zellen = fenster.BerichtDaten().Zellen;
+        ausFall->trigger();
+        QVERIFY(ausFall->isChecked());
+        QCOMPARE(fenster.BerichtDaten().Zellen, zellen);
+        QCOMPARE(fenster.EditStandzeit->text(), standzeit);
+        QVERIFY(!fenster.FallGeaendert());
+
+        if (!ausBibliothek)
+            return;
+        ausBibliothek->trigger();
+        menueZeigen();
+        QVERIFY(ausBibliothek && ausBibliothek->isChecked());
+        QVERIFY(!ausFall);
+        for (const int zeile : {0, 6, 7})
+            fenster.StringGrid1
+                ->item(Tabellenform::Stoffzeile(zeile), Tabellenform::SpalteKonzentration)
+                ->setText(QString::number(10 + zeile));
+        fenster.BitBtnBerechnen->click();
+        QVERIFY(fenster.EditStandzeit->text() != standzeit); // the library's K of Eigenstoff 1
     }
 
     // The menu's first entry opens the editor on the user's library, once.
