@@ -38,7 +38,7 @@ void Tastendruck(benchmark::State& state, bool alleStoffe, bool luft = false) {
     TDurchbruchEingabe e = KohleF400();
     e.Filterdurchmesser = 2;
     e.Schuettdichte = 449.3;
-    fenster.FilterKohle = e;
+    fenster.Fall().SetzeFilterKohle(e);
     TFormKurven kurven(&fenster);
     if (!FensterZeigen(state, kurven))
         return;
