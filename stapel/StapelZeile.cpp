@@ -7,11 +7,6 @@
 
 namespace {
 
-struct TListenErgebnis {
-    TListe Liste = TListe::Luft;
-    std::string Fehler;
-};
-
 // The list of a line from its medium and list cells. A medium with one list needs no list
 // name (air); one with several (water) needs the name the user chooses the list by.
 TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName) {
@@ -62,19 +57,10 @@ TListenErgebnis ListeLesen(std::string_view medium, std::string_view listenName)
     return ergebnis;
 }
 
-// The list of the line before, kept while a line names the same medium and list and the list
-// table stands as it was: most tables name one list on every line, and finding it compares
-// names without regard to case.
-const TListenErgebnis& ListeDerZeile(std::string_view medium, std::string_view listenName) {
-    struct TMerker {
-        std::string Medium;
-        std::string Liste;
-        std::size_t Listen = 0;
-        unsigned Stand = 0;
-        bool Gefuellt = false;
-        TListenErgebnis Ergebnis;
-    };
-    static TMerker merker;
+// The list of a line: the one of the line before while the line names the same medium and
+// list and the list table stands as it was.
+const TListenErgebnis& ListeDerZeile(TZeilenMerker& merker, std::string_view medium,
+                                     std::string_view listenName) {
     if (!merker.Gefuellt || merker.Medium != medium || merker.Liste != listenName ||
         merker.Listen != AlleListen.size() || merker.Stand != ListenStand()) {
         merker.Ergebnis = ListeLesen(medium, listenName);
@@ -89,7 +75,8 @@ const TListenErgebnis& ListeDerZeile(std::string_view medium, std::string_view l
 
 } // namespace
 
-void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall) {
+void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStapelFall& fall,
+                TZeilenMerker& merker) {
     fall.Name.clear();
     fall.Medium.clear();
     fall.Liste.clear();
@@ -143,7 +130,7 @@ void ZeileLesen(const TKopf& kopf, const std::vector<std::string>& felder, TStap
         }
     }
 
-    const TListenErgebnis& liste = ListeDerZeile(fall.Medium, fall.Liste);
+    const TListenErgebnis& liste = ListeDerZeile(merker, fall.Medium, fall.Liste);
     if (!liste.Fehler.empty()) {
         fall.Meldungen.push_back(liste.Fehler);
         return;
