@@ -459,9 +459,10 @@ void TStapelLauf::Tabelle(const std::string& datei, std::string_view vorlauf, st
 
     TStapelFenster fenster(leser.Dialekt().Dezimaltrenner, MitKonkurrenz(m_Aufruf), m_Aufruf.Modus);
     m_Fall.Quelle = datei == "-" ? std::string() : datei;
+    TZeilenMerker merker;
     while (leser.Lesen(m_Felder)) {
         m_Fall.Zeile = leser.Zeile();
-        ZeileLesen(kopf.Kopf, m_Felder, m_Fall);
+        ZeileLesen(kopf.Kopf, m_Felder, m_Fall, merker);
         ZeileMelden(leser);
         const TStapelFenster* berechnet = nullptr;
         if (m_Fall.Berechenbar) {

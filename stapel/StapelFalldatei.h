@@ -1,7 +1,7 @@
 #pragma once
 // Case files of the window program as input of the batch: one case per file.
 
-#include "Stapel.h"
+#include "StapelFall.h"
 
 #include <istream>
 #include <optional>

@@ -4,6 +4,7 @@
 #include "Fall.h"
 #include "FallDurchbruch.h"
 #include "FormatSignifikant.h"
+#include "Json.h"
 #include "JsonSchluessel.h"
 #include "Zahlen.h"
 

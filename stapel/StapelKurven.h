@@ -3,7 +3,7 @@
 // case from its case file or from CSV columns named like the keys of the case file's block,
 // the curves computed from the pass's rounded concentrations, and their columns and JSON.
 
-#include "Stapel.h"
+#include "StapelAusgabe.h"
 
 #include <string>
 #include <vector>
