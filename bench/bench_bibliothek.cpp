@@ -7,6 +7,12 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +125,121 @@ void Zusammenfuehren(benchmark::State& state) {
             b, unsere, b, TStoffbibliothek::TKonfliktRegel::Verweigern));
 }
 BENCHMARK(Zusammenfuehren)->Unit(benchmark::kMillisecond);
+
+// ---- Files just under the size limit, hostile and honest: what reading one costs.
+
+enum TForm { KleineFelder, LeereFelder, FlacheZahlen, Tief, AmRand, Ehrlich };
+
+// A library whose unknown key "x" holds `inhalt`, `anzahl` times, comma-separated.
+QByteArray MitUnbekanntemSchluessel(const QByteArray& inhalt, qsizetype anzahl) {
+    QByteArray json = R"({"format": "tessavo-stoffbibliothek", "version": 1, "stoffe": [], "x": [)";
+    json.reserve(anzahl * (inhalt.size() + 2) + 200);
+    for (qsizetype i = 0; i < anzahl; ++i) {
+        if (i > 0)
+            json += ", ";
+        json += inhalt;
+    }
+    json += "]}";
+    return json;
+}
+
+const QByteArray& Datei(TForm form) {
+    static std::map<TForm, QByteArray> dateien;
+    QByteArray& json = dateien[form];
+    if (!json.isEmpty())
+        return json;
+    const qsizetype grenze = GroessteBibliothek - 4096;
+    switch (form) {
+    case KleineFelder: // 1.4 million arrays of four numbers: some 31 MB
+        json = MitUnbekanntemSchluessel("[1.25, 2.5, 3.75, 5]", 1'400'000);
+        break;
+    case LeereFelder:
+        json = MitUnbekanntemSchluessel("[]", grenze / 4);
+        break;
+    case FlacheZahlen:
+        json = MitUnbekanntemSchluessel("1", grenze / 3);
+        break;
+    case Tief:
+        json =
+            MitUnbekanntemSchluessel(QByteArray(1000, '[') + QByteArray(1000, ']'), grenze / 2002);
+        break;
+    case AmRand: // what the reader just takes: one array per 34 bytes, one value per 6.8
+        json = MitUnbekanntemSchluessel("[125.5, 250.25, 375.75, 500.125]", grenze / 34);
+        break;
+    case Ehrlich: {
+        // Own entries with every field filled until the file nears the limit.
+        TStoffbibliothek b;
+        const qsizetype jeEintrag = BibliothekAlsJson(Bibliothek()).size() / Eintraege;
+        for (int i = 0; i < grenze / jeEintrag; ++i) {
+            TStoff stoff = VollerEintrag();
+            stoff.Name = SilbenName(i);
+            b.StoffSetzen(stoff);
+        }
+        json = BibliothekAlsJson(b);
+        break;
+    }
+    }
+    return json;
+}
+
+// The peak memory above what was resident before: measured in a child process, whose peak the
+// kernel sets back to its resident size on request.
+long ZusaetzlicherSpitzenspeicherKiB(const QByteArray& json) {
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return -1;
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        auto wert = [](const char* name) {
+            long kib = -1;
+            if (FILE* status = std::fopen("/proc/self/status", "r")) {
+                char zeile[256];
+                while (std::fgets(zeile, sizeof zeile, status))
+                    if (std::strncmp(zeile, name, std::strlen(name)) == 0)
+                        kib = std::atol(zeile + std::strlen(name));
+                std::fclose(status);
+            }
+            return kib;
+        };
+        // Freed memory of the parent goes back first, or the reading would reuse it unseen.
+        ::malloc_trim(0);
+        if (FILE* zuruecksetzen = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", zuruecksetzen);
+            std::fclose(zuruecksetzen);
+        }
+        const long vorher = wert("VmRSS:");
+        benchmark::DoNotOptimize(BibliothekAusJson(json));
+        const long mehr = wert("VmHWM:") - vorher;
+        (void)!::write(rohr[1], &mehr, sizeof mehr);
+        ::_exit(0);
+    }
+    ::close(rohr[1]);
+    long kib = -1;
+    if (::read(rohr[0], &kib, sizeof kib) != sizeof kib)
+        kib = -1;
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return kib;
+}
+
+void GrosseDatei(benchmark::State& state) {
+    const QByteArray& json = Datei(static_cast<TForm>(state.range(0)));
+    const long kib = ZusaetzlicherSpitzenspeicherKiB(json);
+    TLeseZustand zustand{};
+    for (auto _ : state)
+        zustand = BibliothekAusJson(json).Zustand;
+    state.counters["MiB"] = static_cast<double>(json.size()) / (1024 * 1024);
+    state.counters["Gelesen"] = zustand == TLeseZustand::Gelesen ? 1 : 0;
+    state.counters["Speicher_MiB"] = static_cast<double>(kib) / 1024;
+    state.counters["Speicher_je_Dateigroesse"] =
+        static_cast<double>(kib) * 1024 / static_cast<double>(json.size());
+}
+BENCHMARK(GrosseDatei)
+    ->ArgName("Form")
+    ->DenseRange(KleineFelder, Ehrlich)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

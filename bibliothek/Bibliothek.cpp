@@ -1,6 +1,7 @@
 #include "Bibliothek.h"
 
 #include "EingebauteStoffe.h"
+#include "Namen.h"
 
 #include <QSet>
 #include <algorithm>
@@ -89,10 +90,11 @@ QStringList TStoffbibliothek::StoffFehler(const TStoff& stoff, const QString& al
         const TStoff* vorhanden = Stoff(stoff.Medium, stoff.Name);
         if (vorhanden && vorhanden->Eingebaut)
             fehler.append(u"„%1“ ist ein Stoff des Programms (%2); ein eigener Eintrag braucht "
-                          u"einen anderen Namen."_s.arg(vorhanden->Name, MediumText(stoff.Medium)));
+                          u"einen anderen Namen."_s.arg(KurzerName(vorhanden->Name),
+                                                        MediumText(stoff.Medium)));
         else if (vorhanden && (alterName.isEmpty() || !GleicherName(alterName, vorhanden->Name)))
             fehler.append(u"Einen Stoff „%1“ gibt es für %2 schon."_s.arg(
-                vorhanden->Name, MediumText(stoff.Medium)));
+                KurzerName(vorhanden->Name), MediumText(stoff.Medium)));
     }
     if (stoff.Eingebaut)
         fehler.append(u"Ein Stoff des Programms lässt sich nicht ändern."_s);
@@ -106,7 +108,7 @@ QStringList TStoffbibliothek::StoffSetzen(const TStoff& stoff, const QString& al
                          : m_StoffIndex.find(StoffSchluessel(stoff.Medium, alterName));
     if (!alterName.isEmpty() && alt == m_StoffIndex.end())
         fehler.append(u"Einen eigenen Stoff „%1“ gibt es für %2 nicht."_s.arg(
-            alterName, MediumText(stoff.Medium)));
+            KurzerName(alterName), MediumText(stoff.Medium)));
     if (!fehler.isEmpty())
         return fehler;
     if (alt == m_StoffIndex.end()) {
@@ -132,17 +134,18 @@ std::optional<QString> TStoffbibliothek::StoffEntfernen(TStoffMedium medium, con
     const auto eintrag = m_StoffIndex.find(StoffSchluessel(medium, name));
     if (eintrag == m_StoffIndex.end())
         return Stoff(medium, name)
-                   ? u"„%1“ ist ein Stoff des Programms und lässt sich nicht löschen."_s.arg(name)
-                   : u"Einen eigenen Stoff „%1“ gibt es für %2 nicht."_s.arg(name,
+                   ? u"„%1“ ist ein Stoff des Programms und lässt sich nicht löschen."_s.arg(
+                         KurzerName(name))
+                   : u"Einen eigenen Stoff „%1“ gibt es für %2 nicht."_s.arg(KurzerName(name),
                                                                              MediumText(medium));
     QStringList listen;
     for (const TStoffListe& liste : m_Listen)
         if (liste.Medium == medium &&
             std::any_of(liste.Stoffe.begin(), liste.Stoffe.end(),
                         [&](const QString& n) { return GleicherName(n, name); }))
-            listen.append(u"„%1“"_s.arg(liste.Name));
+            listen.append(u"„%1“"_s.arg(KurzerName(liste.Name)));
     if (!listen.isEmpty())
-        return u"„%1“ steht in der Liste %2; erst dort herausnehmen."_s.arg(name,
+        return u"„%1“ steht in der Liste %2; erst dort herausnehmen."_s.arg(KurzerName(name),
                                                                             listen.join(u", "_s));
     m_Stoffe.erase(m_Stoffe.begin() + *eintrag);
     IndexNeu();
@@ -156,18 +159,18 @@ QStringList TStoffbibliothek::ListenFehler(const TStoffListe& liste,
         fehler.append(*grund);
     if (EingebauteListe(liste.Name))
         fehler.append(u"„%1“ ist eine Liste des Programms; eine eigene Liste braucht einen "
-                      u"anderen Namen."_s.arg(liste.Name));
+                      u"anderen Namen."_s.arg(KurzerName(liste.Name)));
     else if (const TStoffListe* vorhanden = Liste(liste.Name);
              vorhanden && (alterName.isEmpty() || !GleicherName(alterName, vorhanden->Name)))
-        fehler.append(u"Eine Liste „%1“ gibt es schon."_s.arg(vorhanden->Name));
+        fehler.append(u"Eine Liste „%1“ gibt es schon."_s.arg(KurzerName(vorhanden->Name)));
     QSet<QString> gesehen;
     for (const QString& name : liste.Stoffe) {
         const TStoff* stoff = Stoff(liste.Medium, name);
         if (!stoff)
-            fehler.append(
-                u"Einen Stoff „%1“ gibt es für %2 nicht."_s.arg(name, MediumText(liste.Medium)));
+            fehler.append(u"Einen Stoff „%1“ gibt es für %2 nicht."_s.arg(
+                KurzerName(name), MediumText(liste.Medium)));
         else if (gesehen.contains(name.toCaseFolded()))
-            fehler.append(u"„%1“ steht zweimal in der Liste."_s.arg(name));
+            fehler.append(u"„%1“ steht zweimal in der Liste."_s.arg(KurzerName(name)));
         gesehen.insert(name.toCaseFolded());
     }
     return fehler;
@@ -178,7 +181,7 @@ QStringList TStoffbibliothek::ListeSetzen(const TStoffListe& liste, const QStrin
     const auto alt =
         alterName.isEmpty() ? m_ListenIndex.end() : m_ListenIndex.find(ListenSchluessel(alterName));
     if (!alterName.isEmpty() && alt == m_ListenIndex.end())
-        fehler.append(u"Eine eigene Liste „%1“ gibt es nicht."_s.arg(alterName));
+        fehler.append(u"Eine eigene Liste „%1“ gibt es nicht."_s.arg(KurzerName(alterName)));
     if (!fehler.isEmpty())
         return fehler;
     if (alt == m_ListenIndex.end()) {
@@ -196,8 +199,9 @@ std::optional<QString> TStoffbibliothek::ListeEntfernen(const QString& name) {
     const auto eintrag = m_ListenIndex.find(ListenSchluessel(name));
     if (eintrag == m_ListenIndex.end())
         return EingebauteListe(name)
-                   ? u"„%1“ ist eine Liste des Programms und lässt sich nicht löschen."_s.arg(name)
-                   : u"Eine eigene Liste „%1“ gibt es nicht."_s.arg(name);
+                   ? u"„%1“ ist eine Liste des Programms und lässt sich nicht löschen."_s.arg(
+                         KurzerName(name))
+                   : u"Eine eigene Liste „%1“ gibt es nicht."_s.arg(KurzerName(name));
     m_Listen.erase(m_Listen.begin() + *eintrag);
     IndexNeu();
     return std::nullopt;
@@ -259,8 +263,8 @@ TStoffbibliothek::Zusammenfuehren(const TStoffbibliothek& basis, const TStoffbib
         const TStoff* u = stoffe.Unsere.value(schluessel);
         const TStoff* i = stoffe.Ihre.value(schluessel);
         const TStoff* irgendeiner = u ? u : (i ? i : b);
-        const QString wer =
-            u"Der Stoff „%1“ (%2)"_s.arg(irgendeiner->Name, MediumText(irgendeiner->Medium));
+        const QString wer = u"Der Stoff „%1“ (%2)"_s.arg(KurzerName(irgendeiner->Name),
+                                                         MediumText(irgendeiner->Medium));
         if (const TStoff* gewaehlt = Zusammen(b, u, i, regel, wer, ergebnis.Konflikte))
             neu.m_Stoffe.push_back(*gewaehlt);
         else if (u || i)
@@ -285,7 +289,7 @@ TStoffbibliothek::Zusammenfuehren(const TStoffbibliothek& basis, const TStoffbib
         const TStoffListe* b = listen.Basis.value(schluessel);
         const TStoffListe* u = listen.Unsere.value(schluessel);
         const TStoffListe* i = listen.Ihre.value(schluessel);
-        const QString wer = u"Die Liste „%1“"_s.arg((u ? u : (i ? i : b))->Name);
+        const QString wer = u"Die Liste „%1“"_s.arg(KurzerName((u ? u : (i ? i : b))->Name));
         if (const TStoffListe* gewaehlt = Zusammen(b, u, i, regel, wer, ergebnis.Konflikte))
             neu.m_Listen.push_back(*gewaehlt);
     }

@@ -1,5 +1,7 @@
 #include "BibliotheksDatei.h"
 
+#include "JsonUmfang.h"
+#include "Namen.h"
 #include "SicheresSchreiben.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QJsonParseError>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -131,7 +134,7 @@ void ListeAnhaengen(QByteArray& ziel, const TStoffListe& liste) {
 
 // "Stoff 3 („Ethylacetat“)" or "Stoff 3" for one without a usable name.
 QString Wo(const char* art, qsizetype nummer, const QJsonObject& objekt) {
-    const QString name = objekt.value(u"name"_s).toString();
+    const QString name = KurzerName(objekt.value(u"name"_s).toString());
     return name.isEmpty() ? u"%1 %2"_s.arg(QString::fromUtf8(art)).arg(nummer)
                           : u"%1 %2 („%3“)"_s.arg(QString::fromUtf8(art)).arg(nummer).arg(name);
 }
@@ -242,6 +245,30 @@ std::optional<TStoffListe> ListeLesen(const QJsonObject& objekt, const QString& 
     return liste;
 }
 
+// Why the file holds more than a library of its size: too many values, arrays or objects, or
+// too deep a nesting.
+std::optional<QString> UmfangPruefen(const TJsonUmfang& umfang, qint64 groesse) {
+    const QString keine = u"Die Datei ist keine Stoffbibliothek: "_s;
+    if (umfang.Tiefe > TiefsteVerschachtelung)
+        return keine + u"Sie ist %1 Ebenen tief verschachtelt, eine Stoffbibliothek höchstens "
+                       u"%2."_s.arg(umfang.Tiefe)
+                           .arg(TiefsteVerschachtelung);
+    if (const qint64 hoechstens = GrundBehaelter + groesse / BytesJeBehaelter;
+        umfang.Behaelter > hoechstens)
+        return keine + u"Sie enthält %1 Listen und Objekte in %2 Bytes, eine Stoffbibliothek "
+                       u"dieser Größe höchstens %3 (eines je %4 Bytes)."_s.arg(umfang.Behaelter)
+                           .arg(groesse)
+                           .arg(hoechstens)
+                           .arg(BytesJeBehaelter);
+    if (const qint64 hoechstens = GrundWerte + groesse / BytesJeWert; umfang.Werte > hoechstens)
+        return keine + u"Sie enthält %1 Werte in %2 Bytes, eine Stoffbibliothek dieser Größe "
+                       u"höchstens %3 (einen je %4 Bytes)."_s.arg(umfang.Werte)
+                           .arg(groesse)
+                           .arg(hoechstens)
+                           .arg(BytesJeWert);
+    return std::nullopt;
+}
+
 TGeleseneBibliothek Ergebnis(TLeseZustand zustand, QString fehler) {
     TGeleseneBibliothek gelesen;
     gelesen.Zustand = zustand;
@@ -251,6 +278,34 @@ TGeleseneBibliothek Ergebnis(TLeseZustand zustand, QString fehler) {
 
 QString Nativ(const QString& pfad) {
     return QDir::toNativeSeparators(pfad);
+}
+
+// Why the lock for a save could not be taken. Only a lock that another copy holds means that
+// another window is saving; a lock file that cannot be made at all (a full disk, a folder
+// without permission) is said as such, or the user would wait for a window that is not there.
+QString SperreFehlt(const QLockFile& sperre, const QString& sperrdatei) {
+    const QString nicht = u" Die Stoffbibliothek wurde nicht gespeichert."_s;
+    const QString ordner = QFileInfo(sperrdatei).absolutePath();
+    switch (sperre.error()) {
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+        break;
+    case QLockFile::PermissionError:
+        return u"Die Sperrdatei „%1“ lässt sich nicht anlegen: Es fehlt die Berechtigung, im "
+               u"Ordner „%2“ zu schreiben."_s.arg(Nativ(sperrdatei), Nativ(ordner)) +
+               nicht;
+    case QLockFile::UnknownError: {
+        const QString sperrText = u"Die Sperrdatei „%1“, die zwei Programmfenster beim Speichern "
+                                  u"abstimmt, lässt sich nicht anlegen"_s.arg(Nativ(sperrdatei));
+        QStorageInfo platte(ordner);
+        platte.refresh();
+        if (platte.isValid() && platte.bytesAvailable() == 0)
+            return u"Der Datenträger ist voll: "_s + sperrText + u'.' + nicht;
+        return sperrText + u" oder nicht beschreiben."_s + nicht;
+    }
+    }
+    return u"Die Stoffbibliothek wird gerade von einem anderen Programmfenster gespeichert. "
+           u"Bitte gleich noch einmal versuchen."_s;
 }
 
 } // namespace
@@ -287,6 +342,9 @@ QByteArray BibliothekAlsJson(const TStoffbibliothek& bibliothek) {
 }
 
 TGeleseneBibliothek BibliothekAusJson(const QByteArray& json) {
+    const TJsonUmfang umfang = JsonUmfang(json);
+    if (auto grund = UmfangPruefen(umfang, json.size()))
+        return Ergebnis(TLeseZustand::ZuGross, *grund);
     QJsonParseError parseFehler{};
     const QJsonDocument dokument = QJsonDocument::fromJson(json, &parseFehler);
     if (parseFehler.error != QJsonParseError::NoError)
@@ -300,6 +358,9 @@ TGeleseneBibliothek BibliothekAusJson(const QByteArray& json) {
         return Ergebnis(TLeseZustand::Fremd,
                         u"Die Datei ist keine Stoffbibliothek (ihr fehlt „\"format\": "
                         u"\"%1\"“)."_s.arg(QString::fromUtf8(BibliotheksFormat)));
+    if (umfang.DoppelterSchluessel)
+        return Ergebnis(TLeseZustand::Beschaedigt,
+                        DoppelterSchluesselText(*umfang.DoppelterSchluessel));
     const QJsonValue version = objekt.value(u"version"_s);
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1)
@@ -470,8 +531,7 @@ TBibliotheksDatei::TSpeichern TBibliotheksDatei::Speichern(const TStoffbibliothe
     }
     QLockFile sperre(m_Pfad + u".lock"_s);
     if (!sperre.tryLock(Wartezeit)) {
-        speichern.Fehler = u"Die Stoffbibliothek wird gerade von einem anderen Programmfenster "
-                           u"gespeichert. Bitte gleich noch einmal versuchen."_s;
+        speichern.Fehler = SperreFehlt(sperre, m_Pfad + u".lock"_s);
         return speichern;
     }
     // What another copy wrote since this one last read the file.

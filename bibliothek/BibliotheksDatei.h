@@ -36,6 +36,20 @@ inline constexpr const char* BibliotheksFormat = "tessavo-stoffbibliothek";
 inline constexpr int BibliotheksVersion = 1;
 // 10 000 entries with sources and notes take some 5 MB; a file far larger is no library.
 inline constexpr qint64 GroessteBibliothek = 32 * 1024 * 1024;
+// What a library of n bytes holds at most, checked in one pass over the bytes before the file
+// is built in memory, where every value takes 16 bytes and more and every array or object a
+// block of its own: a file of a million tiny arrays under a key of its own would fill the
+// memory many times its size and take many seconds. A list's names take 10 bytes each
+// ("Benzol", ), an entry with only its four keys 56 bytes; so one value per 6 bytes and one
+// array or object per 32 bytes leave room for every library, and keep the reading of any file
+// under the size limit below 10 times its size in memory. The library's own nesting is 4
+// levels deep; the rest is room for what other tools keep under keys of their own. A small file
+// gets a few values more, since the head alone takes some.
+inline constexpr qint64 BytesJeWert = 6;
+inline constexpr qint64 BytesJeBehaelter = 32;
+inline constexpr qint64 GrundWerte = 256;
+inline constexpr qint64 GrundBehaelter = 64;
+inline constexpr int TiefsteVerschachtelung = 16;
 
 QByteArray BibliothekAlsJson(const TStoffbibliothek& bibliothek);
 

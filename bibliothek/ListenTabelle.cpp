@@ -1,6 +1,7 @@
 #include "ListenTabelle.h"
 
 #include "DurchbruchFouling.h"
+#include "Namen.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -44,7 +45,7 @@ TStoffMedium BibliotheksMedium(TMedium medium) {
 std::variant<TListenBeschreibung, QString> ListenZeile(const TStoffbibliothek& bibliothek,
                                                        const TStoffListe& liste) {
     if (liste.Stoffe.isEmpty())
-        return u"Die Liste „%1“ enthält keinen Stoff."_s.arg(liste.Name);
+        return u"Die Liste „%1“ enthält keinen Stoff."_s.arg(KurzerName(liste.Name));
     TListenBeschreibung zeile;
     zeile.Medium = RechenMedium(liste.Medium);
     zeile.Name = liste.Name.toStdString();
@@ -59,7 +60,7 @@ std::variant<TListenBeschreibung, QString> ListenZeile(const TStoffbibliothek& b
         const TStoff* stoff = bibliothek.Stoff(liste.Medium, name);
         if (stoff == nullptr)
             return u"Die Liste „%1“ nennt „%2“, den es für %3 nicht gibt."_s.arg(
-                liste.Name, name, MediumText(liste.Medium));
+                KurzerName(liste.Name), KurzerName(name), MediumText(liste.Medium));
         TKatalogEintrag eintrag;
         eintrag.Name = stoff->Name.toStdString();
         eintrag.K = stoff->K;
@@ -101,7 +102,7 @@ std::variant<TListe, QString> ListeInTabelle(const TStoffbibliothek& bibliothek,
                                              const QString& name) {
     const TStoffListe* liste = bibliothek.Liste(name);
     if (liste == nullptr)
-        return u"Die Stoffliste „%1“ gibt es nicht."_s.arg(name);
+        return u"Die Stoffliste „%1“ gibt es nicht."_s.arg(KurzerName(name));
     const std::optional<TListe> vorhanden = ListeZumNamen(liste->Name.toStdString());
     if (vorhanden && ListenBeschreibung(*vorhanden).Stoffe != nullptr)
         return *vorhanden;

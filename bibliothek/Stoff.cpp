@@ -3,6 +3,7 @@
 #include "CasNummer.h"
 #include "DurchbruchFouling.h"
 #include "FormatSignifikant.h"
+#include "Namen.h"
 #include "Summenformel.h"
 #include "Zahlen.h"
 
@@ -226,6 +227,9 @@ std::optional<QString> TextPruefen(TStoffFeld feld, const QString& text) {
                                                            : LaengsterText;
     if (text.size() > laengste)
         return u"%1 ist länger als %2 Zeichen."_s.arg(bezeichnung).arg(laengste);
+    if (feld == TStoffFeld::Name)
+        if (auto grund = NamensZeichenPruefen(text, bezeichnung))
+            return grund;
     for (const QChar c : text)
         if (c.category() == QChar::Other_Control &&
             !(feld == TStoffFeld::Notiz && (c == u'\n' || c == u'\t')))
@@ -343,8 +347,5 @@ std::optional<QString> ListenNamePruefen(const QString& name) {
         return u"Der Name der Liste beginnt oder endet mit einem Leerzeichen."_s;
     if (name.size() > LaengsterName)
         return u"Der Name der Liste ist länger als %1 Zeichen."_s.arg(LaengsterName);
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control)
-            return u"Der Name der Liste enthält ein Steuerzeichen."_s;
-    return std::nullopt;
+    return NamensZeichenPruefen(name, u"Der Name der Liste"_s);
 }

@@ -3,6 +3,7 @@
 #include "BibliotheksDatei.h"
 #include "FallDurchbruch.h"
 #include "JsonSchluessel.h"
+#include "JsonUmfang.h"
 #include "SicheresSchreiben.h"
 
 #include <QDir>
@@ -95,58 +96,6 @@ public:
 private:
     QJsonObject m_Objekt;
 };
-
-// The first key that stands twice in one object, at any depth of the document, or nothing.
-// Qt's reader keeps the last of them without a word, though which one was meant is unknown.
-// `json` has been read by Qt already, so it is valid JSON.
-std::optional<QString> DoppelterSchluessel(const QByteArray& json) {
-    struct TEbene {
-        bool Objekt = false;
-        bool SchluesselFolgt = false;
-        std::set<QString> Schluessel;
-    };
-    std::vector<TEbene> ebenen;
-    for (qsizetype i = 0; i < json.size(); ++i) {
-        switch (json[i]) {
-        case '"': {
-            const qsizetype anfang = i;
-            for (++i; i < json.size() && json[i] != '"'; ++i)
-                if (json[i] == '\\')
-                    ++i;
-            if (ebenen.empty() || !ebenen.back().SchluesselFolgt)
-                break;
-            const QByteArray roh = json.mid(anfang, i + 1 - anfang);
-            // A key with escapes is read as Qt reads it: "\u0061" and "a" are the same key.
-            const QString schluessel =
-                roh.contains('\\')
-                    ? QJsonDocument::fromJson("[" + roh + "]").array().first().toString()
-                    : QString::fromUtf8(roh.mid(1, roh.size() - 2));
-            if (!ebenen.back().Schluessel.insert(schluessel).second)
-                return schluessel;
-            ebenen.back().SchluesselFolgt = false;
-            break;
-        }
-        case '{':
-            ebenen.push_back({true, true, {}});
-            break;
-        case '[':
-            ebenen.push_back({});
-            break;
-        case '}':
-        case ']':
-            if (!ebenen.empty())
-                ebenen.pop_back();
-            break;
-        case ',':
-            if (!ebenen.empty() && ebenen.back().Objekt)
-                ebenen.back().SchluesselFolgt = true;
-            break;
-        default:
-            break;
-        }
-    }
-    return std::nullopt;
-}
 
 std::optional<TListe> ListeAusNamen(const QString& medium, const QString& liste) {
     for (const TListe l : AlleListen)
@@ -395,9 +344,8 @@ std::variant<TFall, QString> FallAusJson(const QByteArray& json) {
     const QJsonObject objekt = dokument.object();
     if (!dokument.isObject() || objekt.value(S(JS::Format)).toString() != FormatKennung)
         return u"Sie ist keine Fall-Datei."_s;
-    if (const auto doppelt = DoppelterSchluessel(json))
-        return u"Der Eintrag „%1“ steht zweimal im selben Objekt; welcher Wert gemeint ist, lässt "
-               u"sich nicht sagen."_s.arg(*doppelt);
+    if (const auto doppelt = JsonUmfang(json).DoppelterSchluessel)
+        return DoppelterSchluesselText(*doppelt);
 
     const QJsonValue version = objekt.value(S(JS::Version));
     if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||

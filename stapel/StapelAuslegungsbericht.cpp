@@ -5,6 +5,7 @@
 #include "FallDatei.h"
 #include "Hausschrift.h"
 #include "ListenTabelle.h"
+#include "Namen.h"
 #include "SicheresSchreiben.h"
 #include "Stapel.h"
 
@@ -47,6 +48,10 @@ public:
         };
         if (fenster == nullptr)
             return ohneBericht(u"der Fall ließ sich nicht berechnen"_s);
+        // The name becomes the file's name: one that looks like another, or not as it is
+        // ("Brunnen\u202Efdp.exe"), is refused.
+        if (const auto grund = NamensZeichenPruefen(name, u"Der Name des Falls"_s))
+            return ohneBericht(*grund);
         auto gelesen = FallAusFenster(*fenster, fenster->Liste(), fenster->Modus());
         if (const QString* fehler = std::get_if<QString>(&gelesen))
             return ohneBericht(*fehler);

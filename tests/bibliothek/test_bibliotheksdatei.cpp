@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -252,6 +253,66 @@ INSTANTIATE_TEST_SUITE_P(
                      TLeseZustand::Beschaedigt, "„stoffe“ muss eine Liste sein"}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
+// A key twice in one object: Qt's reader would keep the last without a word.
+INSTANTIATE_TEST_SUITE_P(
+    DoppelteSchluessel, TDateiZustand,
+    ::testing::Values(
+        TZustandFall{"k zweimal in einem Eintrag",
+                     R"({"format": "tessavo-stoffbibliothek", "version": 1, "stoffe": [)"
+                     R"({"name": "A", "medium": "luft", "k": 1, "n": 0.5, "k": 100}]})",
+                     TLeseZustand::Beschaedigt,
+                     "Der Eintrag „k“ steht zweimal im selben Objekt; welcher Wert gemeint ist, "
+                     "lässt sich nicht sagen."},
+        TZustandFall{"k einmal maskiert",
+                     R"({"format": "tessavo-stoffbibliothek", "version": 1, "stoffe": [)"
+                     R"({"name": "A", "medium": "luft", "k": 1, "n": 0.5, "k": 100}]})",
+                     TLeseZustand::Beschaedigt, "„k“ steht zweimal"},
+        TZustandFall{"Liste zweimal oben",
+                     R"({"format": "tessavo-stoffbibliothek", "version": 1, "listen": [], )"
+                     R"("stoffe": [], "listen": []})",
+                     TLeseZustand::Beschaedigt, "„listen“ steht zweimal"},
+        TZustandFall{"stoffe einer Liste zweimal",
+                     R"({"format": "tessavo-stoffbibliothek", "version": 1, "listen": [)"
+                     R"({"name": "L", "medium": "luft", "stoffe": [], "stoffe": ["Benzol"]}]})",
+                     TLeseZustand::Beschaedigt, "„stoffe“ steht zweimal"}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+// More than a library of the file's size holds, refused before the file is built in memory:
+// the reason names what was found and what a library holds.
+QByteArray MitUnbekanntemSchluessel(const QByteArray& inhalt, int anzahl) {
+    QByteArray json = R"({"format": "tessavo-stoffbibliothek", "version": 1, "x": [)";
+    for (int i = 0; i < anzahl; ++i)
+        json += (i > 0 ? "," : "") + inhalt;
+    return json + "]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Umfang, TDateiZustand,
+    ::testing::Values(
+        TZustandFall{"eine Million kleiner Felder unter einem unbekannten Schlüssel",
+                     MitUnbekanntemSchluessel("[1,2]", 1'000'000), TLeseZustand::ZuGross,
+                     "Die Datei ist keine Stoffbibliothek: Sie enthält 1000002 Listen und Objekte "
+                     "in 6000059 Bytes, eine Stoffbibliothek dieser Größe höchstens 187565 "
+                     "(eines je 32 Bytes)."},
+        TZustandFall{"eine Million Zahlen", MitUnbekanntemSchluessel("1", 1'000'000),
+                     TLeseZustand::ZuGross, "Sie enthält 1000004 Werte in 2000059 Bytes"},
+        TZustandFall{"17 Ebenen tief",
+                     MitUnbekanntemSchluessel(QByteArray(15, '[') + QByteArray(15, ']'), 1),
+                     TLeseZustand::ZuGross,
+                     "Sie ist 17 Ebenen tief verschachtelt, eine Stoffbibliothek höchstens 16."}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+TEST_F(TDatei, SechzehnEbenenUndEinUnbekannterSchluesselBleiben) {
+    TStoffbibliothek b = Beispiel();
+    QJsonArray innen;
+    for (int ebene = 0; ebene < 13; ++ebene)
+        innen = QJsonArray{innen};
+    b.Weitere.insert(u"fremd"_s, innen);
+    const TGeleseneBibliothek gelesen = BibliothekAusJson(BibliothekAlsJson(b));
+    ASSERT_EQ(gelesen.Zustand, TLeseZustand::Gelesen) << gelesen.Fehler.join(u'\n').toStdString();
+    EXPECT_EQ(gelesen.Bibliothek, b);
+}
+
 // ---- The file on disk.
 
 TEST_F(TDatei, SpeichernUndLaden) {
@@ -342,8 +403,19 @@ TEST_F(TDatei, PipeWirdWederGelesenNochUeberschrieben) {
     EXPECT_EQ(DateiArt(Pfad()), TDateiArt::Andere);
 }
 
-// A full disk: a small tmpfs of its own, which only root can mount.
-TEST_F(TDatei, VolleFestplatteLaesstDieAlteDatei) {
+// A full disk: a small tmpfs of its own, which only root can mount. Either the new file does
+// not fit, or not a byte is left, not even for the lock file that a save takes first: both are
+// said as a full disk, never as another window saving.
+struct TVollFall {
+    const char* Wofuer;
+    bool GanzVoll; // not a byte left
+    const char* Grund;
+};
+
+class TVollePlatte : public TDatei, public ::testing::WithParamInterface<TVollFall> {};
+
+TEST_P(TVollePlatte, LaesstDieAlteDateiUndSagtWarum) {
+    const auto& f = GetParam();
     if (geteuid() != 0)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     const QString platte = m_Ordner.filePath(u"platte"_s);
@@ -361,18 +433,36 @@ TEST_F(TDatei, VolleFestplatteLaesstDieAlteDatei) {
     }
     const QByteArray vorher = Lesen(pfad);
     TBibliotheksDatei datei(pfad);
-    TStoffbibliothek gross = datei.Laden().Bibliothek;
-    for (int i = 0; i < 2000; ++i) {
+    TStoffbibliothek neu = datei.Laden().Bibliothek;
+    for (int i = 0; i < (f.GanzVoll ? 1 : 2000); ++i) {
         TStoff stoff = VollerEintrag();
         stoff.Name = u"Stoff %1"_s.arg(i);
-        ASSERT_TRUE(gross.StoffSetzen(stoff).isEmpty());
+        ASSERT_TRUE(neu.StoffSetzen(stoff).isEmpty());
     }
-    const auto gespeichert = datei.Speichern(gross);
-    ASSERT_TRUE(gespeichert.Fehler);
-    EXPECT_TRUE(gespeichert.Fehler->contains(u"Datenträger"_s))
-        << gespeichert.Fehler->toStdString();
-    EXPECT_EQ(Lesen(pfad), vorher);
+    if (f.GanzVoll) {
+        QFile fuellung(platte + u"/fuellung"_s);
+        ASSERT_TRUE(fuellung.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (fuellung.write(block) == block.size() && fuellung.flush()) {
+        }
+        while (fuellung.write("x", 1) == 1 && fuellung.flush()) {
+        }
+    }
+    const auto gespeichert = datei.Speichern(neu);
+    ASSERT_TRUE(gespeichert.Fehler) << f.Wofuer;
+    EXPECT_TRUE(gespeichert.Fehler->contains(QString::fromUtf8(f.Grund)))
+        << f.Wofuer << ": " << gespeichert.Fehler->toStdString();
+    EXPECT_FALSE(gespeichert.Fehler->contains(u"anderen Programmfenster"_s))
+        << f.Wofuer << ": " << gespeichert.Fehler->toStdString();
+    EXPECT_EQ(Lesen(pfad), vorher) << f.Wofuer;
 }
+
+INSTANTIATE_TEST_SUITE_P(Faelle, TVollePlatte,
+                         ::testing::Values(TVollFall{"the new file does not fit", false,
+                                                     "Datenträger ist voll"},
+                                           TVollFall{"not a byte left for the lock file", true,
+                                                     "Der Datenträger ist voll: Die Sperrdatei"}),
+                         [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 // ---- Two running copies.
 

@@ -208,7 +208,78 @@ INSTANTIATE_TEST_SUITE_P(
                     "Eine Liste „Vorhanden“ gibt es schon."},
         TListenFall{"Name leer",
                     {u""_s, TStoffMedium::Wasser, {}, {}},
-                    "Der Name der Liste darf nicht leer sein."}),
+                    "Der Name der Liste darf nicht leer sein."},
+        TListenFall{"Name mit Richtungsumkehr",
+                    {u"Gaswerk\u202Ekrewsag"_s, TStoffMedium::Wasser, {}, {}},
+                    "Der Name der Liste enthält ein Zeichen, das die Schreibrichtung ändert "
+                    "(U+202E an Stelle 8); der Name sähe anders aus, als er ist."},
+        TListenFall{"Name mit Wortverbinder",
+                    {u"Gas\u2060werk"_s, TStoffMedium::Wasser, {}, {}},
+                    "Der Name der Liste enthält ein unsichtbares Zeichen (U+2060 an Stelle 4); "
+                    "der Name sähe aus wie ein anderer."},
+        TListenFall{"Stoffname von 10 000 Zeichen wird gekürzt genannt",
+                    {u"X"_s, TStoffMedium::Wasser, {QString(10'000, u'B')}, {}},
+                    "Einen Stoff „BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB…“ "
+                    "gibt es für Wasser nicht."}),
+    [](const auto& info) { return "Fall" + std::to_string(info.index); });
+
+// A name that looks like another, or not as it is, is refused with the character and its
+// place, the way the user counts (a character beyond the basic plane is one).
+struct TNamensFall {
+    const char* Wofuer;
+    QString Name;
+    const char* Grund; // nullptr: taken
+};
+
+class TNamen : public ::testing::TestWithParam<TNamensFall> {};
+
+TEST_P(TNamen, NurWasSichtbarIst) {
+    const auto& f = GetParam();
+    TStoffbibliothek b;
+    const QStringList fehler = b.StoffSetzen(Eintrag(f.Name, TStoffMedium::Wasser, 100.0));
+    if (f.Grund == nullptr) {
+        EXPECT_TRUE(fehler.isEmpty()) << f.Wofuer << ": " << fehler.join(u'\n').toStdString();
+        return;
+    }
+    ASSERT_EQ(fehler.size(), 1) << f.Wofuer << ": " << fehler.join(u'\n').toStdString();
+    EXPECT_EQ(fehler[0], QString::fromUtf8(f.Grund)) << f.Wofuer;
+    EXPECT_TRUE(b.EigeneStoffe().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zeichen, TNamen,
+    ::testing::Values(
+        TNamensFall{"Benzol mit Leerzeichen ohne Breite neben dem eingebauten", u"Benzol\u200B"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+200B an Stelle 7); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"Verbinder ohne Breite", u"Tolu\u200Dol"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+200D an Stelle 5); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"Nichtverbinder ohne Breite", u"Xy\u200Clol 2"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+200C an Stelle 3); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"Byte-Order-Mark vorn", u"\uFEFFPhenol 2"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+FEFF an Stelle 1); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"weiches Trennzeichen", u"Naph\u00ADthalin 2"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+00AD an Stelle 5); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"Variantenwähler", u"Ethan\uFE0F"_s,
+                    "Der Name enthält ein unsichtbares Zeichen (U+FE0F an Stelle 6); der Name "
+                    "sähe aus wie ein anderer."},
+        TNamensFall{"Richtungsumkehr", u"Brunnen\u202Efdp.exe"_s,
+                    "Der Name enthält ein Zeichen, das die Schreibrichtung ändert (U+202E an "
+                    "Stelle 8); der Name sähe anders aus, als er ist."},
+        TNamensFall{"Rechts-nach-links-Marke", u"Ethen\u200F"_s,
+                    "Der Name enthält ein Zeichen, das die Schreibrichtung ändert (U+200F an "
+                    "Stelle 6); der Name sähe anders aus, als er ist."},
+        TNamensFall{"Stelle hinter einem Zeichen außerhalb der Grundebene", u"\U0001D4D0\u2066X"_s,
+                    "Der Name enthält ein Zeichen, das die Schreibrichtung ändert (U+2066 an "
+                    "Stelle 2); der Name sähe anders aus, als er ist."},
+        TNamensFall{"Glocke", u"Benzol\u0007"_s,
+                    "Der Name enthält ein Steuerzeichen (U+0007 an Stelle 7)."},
+        TNamensFall{"griechisch und Umlaute bleiben", u"α-Pinen (Kläranlage Süd)"_s, nullptr},
+        TNamensFall{"arabischer Name bleibt", u"بنزين"_s, nullptr}),
     [](const auto& info) { return "Fall" + std::to_string(info.index); });
 
 // ---- Merging two copies' changes: each side as name → K, nothing for an absent entry.

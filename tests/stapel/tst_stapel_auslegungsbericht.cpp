@@ -109,6 +109,39 @@ private slots:
         QVERIFY(Info(ordner + u"/Halle 1.pdf"_s).contains(u"Author:          Büro Kohle"_s));
     }
 
+    // A case's name becomes its report's file name: a name with a character that turns the
+    // writing direction or shows nothing gets no report, and the reason says which character.
+    void namenMitUnsichtbaremZeichen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("right-to-left override")
+            << u"Brunnen\u202Efdp.exe"_s
+            << u"Der Name des Falls enthält ein Zeichen, das die Schreibrichtung ändert (U+202E "
+               u"an Stelle 8)"_s;
+        QTest::newRow("zero-width space")
+            << u"Brunnen 1\u200B"_s
+            << u"Der Name des Falls enthält ein unsichtbares Zeichen (U+200B an Stelle 10)"_s;
+        QTest::newRow("word joiner") << u"Brun\u2060nen"_s << u"(U+2060 an Stelle 5)"_s;
+        QTest::newRow("visible name") << u"Brunnen 1"_s << QString();
+    }
+    void namenMitUnsichtbaremZeichen() {
+        QFETCH(QString, name);
+        QFETCH(QString, grund);
+        const QString ordner = P(u"namen/"_s + QTest::currentDataTag());
+        const TLauf lauf = Starten({u"--format"_s, u"auslegungsbericht"_s, u"--ausgabe"_s, ordner},
+                                   ("Name;Medium;Liste;Volumenstrom;AK-Inhalt;Preis;Benzol\n" +
+                                    name + u";Luft;;100;80;2,5;5\n"_s)
+                                       .toStdString());
+        const QStringList dateien = QDir(ordner).entryList(QDir::Files);
+        if (grund.isEmpty()) {
+            QCOMPARE(dateien, QStringList{name + u".pdf"_s});
+            return;
+        }
+        QVERIFY2(dateien.isEmpty(), qPrintable(dateien.join(u", "_s)));
+        QVERIFY2(lauf.Fehler.contains(u"kein Auslegungsbericht: "_s + grund),
+                 qPrintable(lauf.Fehler));
+    }
+
     void falldateiMitProjekt() {
         TFall fall;
         fall.Liste = TListe::PAK;
