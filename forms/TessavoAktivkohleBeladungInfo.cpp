@@ -48,6 +48,33 @@ const QStringList BedienungsHinweise = {
     u"zum Teil selbst gemessen, zum Teil der Literatur entnommen."_s,
 };
 
+// What the program offers beyond the table, after the hints above, which stay as they are.
+// The table's service life still takes every substance for itself; the competition between
+// the substances is the window "Durchbruchsreihenfolge".
+const QStringList WeitereHinweise = {
+    QString(),
+    u"Was das Programm außerdem bietet:"_s,
+    QString(),
+    u"Die gegenseitige Beeinflussung der Stoffe schätzt das Fenster"_s,
+    u"\"Durchbruchsreihenfolge\" (Menü \"Ansicht\") ab: welcher Stoff zuerst durchbricht,"_s,
+    u"wann, und wie weit er im Ablauf über seine Zulaufkonzentration steigt. Die Standzeit"_s,
+    u"unter der Tabelle rechnet weiterhin jeden Stoff für sich."_s,
+    QString(),
+    u"Das Fenster \"Durchbruchskurven\" (Menü \"Ansicht\") zeigt für Wasser die Kurven mit"_s,
+    u"Stofftransport aus den Angaben unter \"Filter und Kohle…\" (Menü \"Optionen\"), für"_s,
+    u"Luft die Durchbruchsfronten. Die Grenzen des Modells stehen im Fenster."_s,
+    QString(),
+    u"\"Genaue Eingabe (Laborwerte)\" (Menü \"Optionen\") nimmt die Konzentrationen wie"_s,
+    u"eingegeben, Laborangaben (< x, <BG, n.n., n.b.) und eine Einheit je Medium."_s,
+    QString(),
+    u"Eigene Stoffe und Listen pflegen Sie unter \"Stoffliste\" > \"Stoffbibliothek…\"."_s,
+    QString(),
+    u"Im Menü \"Datei\" speichern und öffnen Sie Fälle und erstellen den Auslegungsbericht"_s,
+    u"(PDF, Vorschau, Drucken) mit den Projektangaben und dem Briefkopf aus \"Optionen\"."_s,
+    QString(),
+    u"F1 öffnet dieses Fenster."_s,
+};
+
 QStringList AdressZeilen() {
     const QStringList zeilen = {
         u"Tessavo "_s + Hersteller::NameNachMarke,
@@ -107,7 +134,7 @@ TFormInformationen::TFormInformationen(QWidget* parent) : QMainWindow(parent, Qt
         {Neu(Image1, innen), {350,   8, 179,  89}, Fenster,   HinweisAlsTooltip,     {}, u"liefert und betreibt Sanierungsanlagen"_s, u":/logo-info.png"_s},
         {Neu(Label1, innen), {  8, 120, 471,  20}, GrossFett, Blau,                  u"Die Tessavo liefert Anlagen zum Reinigen von Wasser, Luft und Boden,"_s},
         {Neu(Label4, innen), {  8, 144, 481,  20}, GrossFett, Blau,                  u"natürlich auch Aktivkohlefilter.  Fragen Sie einfach einmal bei uns an."_s},
-        {Neu(Memo1, innen),  {  8, 176, 529, 145}, Fenster,   NurLesen | Rollbalken, BedienungsHinweise.join(u'\n')},
+        {Neu(Memo1, innen),  {  8, 176, 529, 145}, Fenster,   NurLesen | Rollbalken, (BedienungsHinweise + WeitereHinweise).join(u'\n')},
     });
     // clang-format on
 

@@ -1,6 +1,7 @@
 // The main window's help and the table's look as the user meets them: cells painted through
 // the window's drawing routine, the hint switch, the information window and the two links.
 
+#include "Berechnung.h"
 #include "FensterTest.h"
 #include "Hausschrift.h"
 #include "Hersteller.h"
@@ -16,11 +17,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -43,6 +46,20 @@ bool ImArbeitsbereichZentriert(const QWidget* fenster) {
 
 int Abstand(const QColor& a, const QColor& b) {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// The texts of every menu and entry of a menu bar, as the user reads them (without the "&" that
+// marks the key). A menu that fills itself as it opens is told that it opens.
+QStringList Menuetexte(const QList<QAction*>& eintraege) {
+    QStringList texte;
+    for (const QAction* eintrag : eintraege) {
+        texte << eintrag->text().remove(u'&');
+        if (QMenu* menue = eintrag->menu()) {
+            Q_EMIT menue->aboutToShow();
+            texte << Menuetexte(menue->actions());
+        }
+    }
+    return texte;
 }
 
 int SichtbareInformationsfenster() {
@@ -69,6 +86,8 @@ private slots:
     void informationsfensterVerstecken_data();
     void informationsfensterVerstecken();
     void informationsfensterTexte();
+    void f1OeffnetHilfe_data();
+    void f1OeffnetHilfe();
     void programmEndetMitDemHauptfenster();
     void linksOeffnen();
 
@@ -345,8 +364,28 @@ void TTestHilfe::informationsfensterTexte() {
         u"Die interne Berechnung erfolgt mit Freundlich-Isothermen. Deren Parameter wurden"_s,
         u"zum Teil selbst gemessen, zum Teil der Literatur entnommen."_s,
     };
-    QCOMPARE(m_Info->Memo1->toPlainText().split(u'\n'), hinweise);
+    // The hints come first and stay as they are; what the program offers beyond them follows
+    // after an empty line.
+    const QStringList zeilen = m_Info->Memo1->toPlainText().split(u'\n');
+    QCOMPARE(zeilen.mid(0, hinweise.size()), hinweise);
+    QVERIFY(zeilen.size() > hinweise.size() + 1);
+    QCOMPARE(zeilen.at(hinweise.size()), QString());
     QVERIFY(m_Info->Memo1->isReadOnly());
+
+    // Every name in quotes in what follows is a menu or an entry of the main window, so the
+    // help cannot name one that the window calls otherwise. The competition between the
+    // substances, which the hints above leave out, is named with its window.
+    const QString weiter = zeilen.mid(hinweise.size()).join(u' ');
+    const QStringList menues = Menuetexte(m_Form->MainMenu1->actions());
+    QStringList genannt;
+    for (const QRegularExpressionMatch& name :
+         QRegularExpression(u"\"([^\"]+)\""_s).globalMatch(weiter))
+        genannt << name.captured(1);
+    QVERIFY(genannt.contains(u"Durchbruchsreihenfolge"_s));
+    for (const QString& name : genannt) {
+        const TFallSpur spur(name);
+        QVERIFY(menues.contains(name));
+    }
 
     // The address, with the e-mail address that the main window shows.
     const QStringList adresse = {
@@ -376,6 +415,56 @@ void TTestHilfe::informationsfensterTexte() {
         const TFallSpur spur(QString::fromLatin1(name));
         QCOMPARE(w->toolTip(), QString());
     }
+}
+
+// Where the focus is when F1 is pressed.
+using TFokusziel = QWidget* (*)(TForm1&);
+
+void TTestHilfe::f1OeffnetHilfe_data() {
+    QTest::addColumn<TFokusziel>("ziel");
+    QTest::addColumn<bool>("editor"); // a concentration cell's editor open, with "7" typed
+    const TFokusziel tabelle = [](TForm1& f) -> QWidget* { return f.StringGrid1; };
+    QTest::newRow("table, as after the start") << tabelle << false;
+    QTest::newRow("table with a cell's editor open") << tabelle << true;
+    QTest::newRow("flow field") << TFokusziel([](TForm1& f) -> QWidget* {
+        return f.EditVolumenstrom;
+    }) << false;
+    QTest::newRow("price field") << TFokusziel([](TForm1& f) -> QWidget* {
+        return f.EditEinheitspreis;
+    }) << false;
+    QTest::newRow("button Berechnen")
+        << TFokusziel([](TForm1& f) -> QWidget* { return f.BitBtnBerechnen; }) << false;
+    QTest::newRow("web link") << TFokusziel([](TForm1& f) -> QWidget* { return f.LabelWebseiten; })
+                              << false;
+}
+
+// F1 opens the information window from wherever the focus is in the main window, opens no
+// link and leaves what was typed where it was.
+void TTestHilfe::f1OeffnetHilfe() {
+    QFETCH(TFokusziel, ziel);
+    QFETCH(bool, editor);
+    QVERIFY(QTest::qWaitForWindowActive(m_Form.get()));
+    QWidget* element = ziel(*m_Form);
+    element->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), element);
+    const int zeile = Tabellenform::Stoffzeile(0);
+    if (editor) {
+        ZelleKlicken(m_Form->StringGrid1, Tabellenform::SpalteKonzentration, zeile);
+        QTest::keyClicks(QApplication::focusWidget(), u"7"_s);
+        QVERIFY(m_Form->StringGrid1->indexWidget(m_Form->StringGrid1->model()->index(
+                    zeile, Tabellenform::SpalteKonzentration)) != nullptr);
+    }
+    QWidget* fokus = QApplication::focusWidget();
+    QVERIFY(fokus != nullptr);
+    QVERIFY(!m_Info->isVisible());
+
+    TUrlFaenger faenger;
+    QTest::keyClick(fokus, Qt::Key_F1);
+    QTRY_VERIFY(m_Info->isVisible());
+    QVERIFY(!m_Info->isModal());
+    QCOMPARE(faenger.Geoeffnet, QList<QUrl>());
+    if (editor)
+        QCOMPARE(Zelle(m_Form->StringGrid1, Tabellenform::SpalteKonzentration, zeile), u"7"_s);
 }
 
 // The open information window does not stay on the screen when the main window closes.
