@@ -121,7 +121,9 @@ private slots:
         QTest::newRow("zero-width space")
             << u"Brunnen 1\u200B"_s
             << u"Der Name des Falls enthält ein unsichtbares Zeichen (U+200B an Stelle 10)"_s;
-        QTest::newRow("word joiner") << u"Brun\u2060nen"_s << u"(U+2060 an Stelle 5)"_s;
+        QTest::newRow("word joiner")
+            << u"Brun\u2060nen"_s
+            << u"Der Name des Falls enthält ein unsichtbares Zeichen (U+2060 an Stelle 5)"_s;
         QTest::newRow("visible name") << u"Brunnen 1"_s << QString();
     }
     void namenMitUnsichtbaremZeichen() {
