@@ -84,6 +84,10 @@ TJsonUmfang JsonUmfang(const QByteArray& json) {
         }
         case '{':
         case '[':
+            if (ebenen.size() == JsonGroessteTiefe) {
+                umfang.Tiefe = JsonGroessteTiefe + 1;
+                return umfang;
+            }
             ++umfang.Werte;
             ++umfang.Behaelter;
             ebenen.push_back({c == '{', c == '{', {}, {}});

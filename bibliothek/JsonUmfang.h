@@ -21,6 +21,10 @@ struct TJsonUmfang {
     std::optional<QString> DoppelterSchluessel;
 };
 
+// Qt's reader refuses anything nested deeper than this; the pass stops there too, so that a file
+// of nothing but opening brackets costs no memory per bracket. Tiefe then reads one more.
+inline constexpr int JsonGroessteTiefe = 1024;
+
 TJsonUmfang JsonUmfang(const QByteArray& json);
 
 // The German sentence for a key that stands twice, shared by every file's reader; a long key

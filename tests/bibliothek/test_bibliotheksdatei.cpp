@@ -1,5 +1,6 @@
 #include "BibliotheksBeispiele.h"
 #include "BibliotheksDatei.h"
+#include "JsonUmfang.h"
 #include "SicheresSchreiben.h"
 
 #include <QDir>
@@ -531,3 +532,11 @@ TEST_F(TDatei, ZweiProzesseSchreibenGleichzeitig) {
 }
 
 } // namespace
+
+// A text of nothing but opening brackets: the pass over it stops at the depth Qt's reader
+// refuses, instead of keeping a record for each bracket of a file up to the size limit.
+TEST(JsonUmfangTiefe, EndetBeiDerTiefeDieQtAblehnt) {
+    const TJsonUmfang umfang = JsonUmfang(QByteArray(1 << 20, '['));
+    EXPECT_EQ(umfang.Tiefe, JsonGroessteTiefe + 1);
+    EXPECT_EQ(umfang.Behaelter, JsonGroessteTiefe);
+}
